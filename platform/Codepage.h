@@ -1,0 +1,29 @@
+#pragma once
+// Character sets: records hold Windows ANSI (code page 1252) bytes. These conversions serve
+// the screen boundary (Unicode), GEDCOM files of other programs (UTF-8, OEM code page 437)
+// and upper-casing as the window system does it.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace talvikko {
+
+// The Unicode character of a Windows ANSI byte. The five bytes the code page leaves undefined
+// map to the control characters of the same value, as the window system does.
+char32_t AnsiToUnicode(unsigned char c);
+
+// The Windows ANSI byte of a Unicode character, or none when the code page has no form of it.
+std::optional<unsigned char> UnicodeToAnsi(char32_t c);
+
+// Whole texts. Characters without an ANSI form become "?".
+std::string AnsiToUtf8(std::string_view ansi);
+std::string Utf8ToAnsi(std::string_view utf8);
+
+// OEM (code page 437) bytes to ANSI; characters without an ANSI form become "?".
+std::string OemToAnsi(std::string_view oem);
+
+// Upper case of an ANSI text, national letters of the code page included.
+std::string AnsiUpper(std::string_view ansi);
+
+}  // namespace talvikko

@@ -1,0 +1,16 @@
+#pragma once
+// The dialog templates of each subsystem; FindDialog searches all of them.
+
+#include <vector>
+
+#include "resources/DialogTemplates.h"
+
+namespace talvikko {
+
+const std::vector<DialogTemplate>& ShellDialogs();
+
+inline std::vector<const std::vector<DialogTemplate>*> AllDialogLists() {
+  return {&ShellDialogs()};
+}
+
+}  // namespace talvikko

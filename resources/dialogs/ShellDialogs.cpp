@@ -1,0 +1,36 @@
+// Dialog templates of the application shell: the save question and the about box.
+
+#include "resources/dialogs/DialogLists.h"
+
+namespace talvikko {
+
+const std::vector<DialogTemplate>& ShellDialogs() {
+  using K = ControlKind;
+  static const std::vector<DialogTemplate> dialogs = {
+      {"SAVEQUESTION",
+       "Data has been changed !",
+       180,
+       70,
+       {
+           {K::Static, -1, "", kSsGrayRect, 8, 8, 164, 24},
+           {K::Static, 100, "Do you want to save the changes ?", kSsCenter, 14, 15, 152, 10},
+           {K::DefButton, 1, "&Yes", kWsTabStop, 30, 44, 50, 16},
+           {K::Button, 2, "&No", kWsTabStop, 100, 44, 50, 16},
+       }},
+      {"OMTALVIK_F",
+       "Untitled Dialog",
+       180,
+       96,
+       {
+           {K::Icon, 101, "aatalvikko", 0, 14, 14, 20, 20},
+           {K::Static, -1, "Talvikko", kSsLeft, 48, 14, 120, 10},
+           {K::Static, 100, "", kSsLeft, 48, 28, 120, 10},
+           {K::Static, -1, "A genealogy program: persons, families, trees and printouts.", kSsLeft, 48, 42,
+            124, 20},
+           {K::DefButton, 1, "&OK", kWsTabStop, 65, 72, 50, 16},
+       }},
+  };
+  return dialogs;
+}
+
+}  // namespace talvikko
