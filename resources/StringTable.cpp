@@ -1,3 +1,5 @@
+// The string table itself: every numbered text of the program, looked up by number.
+
 #include "resources/StringTable.h"
 
 #include <algorithm>
@@ -11,8 +13,9 @@ struct Entry {
   const char* text;
 };
 
-// Sorted by number. Texts are Windows ANSI; bytes above 127 are written as escapes.
+// Ascending by number. Texts are Windows ANSI; bytes above 127 are written as escapes.
 constexpr Entry kTexts[] = {
+    // Month names (0 is the never-written placeholder) and the date qualifiers.
     {0, "xxx"},
     {1, "Jan"},
     {2, "Feb"},
@@ -29,6 +32,7 @@ constexpr Entry kTexts[] = {
     {13, "Bef"},
     {14, "Abt"},
     {15, "Aft"},
+    // Information messages: ShowMessage (k) shows text 15 + k.
     {16, "The person already has parents"},
     {17, "The persons are already married"},
     {18, "The program can only handle 6 marriages"},
@@ -44,6 +48,8 @@ constexpr Entry kTexts[] = {
     {28, "No bad data was found"},
     {29, "You can only open one printout-window at a time"},
     {30, "Write to file has ended"},
+    // Messages for damaged files and failed writes, which the program reports rather than
+    // losing data.
     {31, "The file is damaged or is not a Talvikko database"},
     {32, "The file could not be written; the data have not been saved"},
     {33, "The profile file is damaged; the installation values are used"},
@@ -52,16 +58,174 @@ constexpr Entry kTexts[] = {
     {36, "The file could not be written completely"},
     {37, "The help file cannot be found"},
     {48, "Message"},
+    // GEDCOM meanings of the free fields (code 1-7), the date-format list head, the reset
+    // question and the default free-field labels.
+    {49, "Cause of death"},
+    {50, "Nationality"},
+    {51, "Religion"},
+    {52, "Social security number"},
+    {53, "Telephone number"},
+    {54, "Title"},
+    {55, "Education"},
+    {56, "    Free format"},
+    {57, "All values will be set to installation values. Do you want to continue ?"},
+    {58, "Reset of general setup values"},
     {59, "My choice 1 :"},
     {60, "My choice 2 :"},
     {61, "My choice 3 :"},
+    {62, "Not used"},
+    // Tree window captions by tree kind and the overview/detail menu item.
+    {64, "Ancestortree"},
+    {65, "Descendanttree"},
+    {66, "Combinationtree"},
+    {67, "&Overview"},
+    {68, "&Detail"},
+    // Statistics titles and the chart's axis label.
+    {96, "Children pr. marriage"},
+    {97, "Age at death for "},
+    {98, "Month of birth for "},
+    {99, "Month of death for "},
+    {100, "all persons"},
+    {101, "ancestors of "},
+    {102, "descendants of "},
+    {103, "Percent"},
+    // Import gauge, person-list pop-up menus, spouse selection, family relations captions,
+    // person dialog captions and questions, and the item marks of ItemText.
+    {112, "Importing..."},
+    {113, "Sort by first name"},
+    {114, "Sort by lastname"},
+    {115, "Sort by reference"},
+    {116, "Sort by date of birth"},
+    {117, "Move one step up"},
+    {118, "Move one step down"},
+    {119, "None of the listed"},
+    {120, "Adoptive father"},
+    {121, "Adoptive mother"},
+    {122, "Father *"},
+    {123, "Father"},
+    {124, "Mother *"},
+    {125, "Mother"},
+    {126, "No person selected"},
+    {127, "New person"},
+    {128, "Do you want to erase ?"},
+    {129, "Erasure !"},
     {130, "c"},
     {131, "b "},
     {132, "s"},
+    // Printout titles with their include suffixes, the page header and the person labels.
+    {144, "All data for "},
+    {145, "Person-list for "},
+    {146, "Worksheets for "},
+    {147, "List of missing data for "},
+    {148, "Index for "},
+    {149, "Descendant sheet for "},
+    {150, "10 blank worksheets"},
+    {151, "Data-validation"},
+    {152, "ancestors of "},
+    {153, "descendants of "},
+    {154, "all persons"},
+    {155, "Page "},
+    {156, "Sex :"},
+    {157, "Male"},
+    {158, "Female"},
+    {159, "Born :"},
+    {160, "Christened :"},
+    {161, "Death :"},
+    {162, "Buried :"},
+    {163, "Maiden name :"},
+    {164, "Occupation :"},
+    {165, "Ref. :"},
+    {166, "Spouse :"},
+    {167, "Married :"},
+    {168, "Divorced :"},
+    {169, "Address :"},
+    {170, "Notes :"},
+    {171, "Father :"},
+    {172, "Mother :"},
+    {173, "Adoptive father :"},
+    {174, "Adoptive mother :"},
+    {175, "to :"},
+    {176, "Children :"},
+    // Missing-data codes; birth and burial share "BD" and "BP" and differ by column.
+    {192, "BD"},
+    {193, "BP"},
+    {194, "CD"},
+    {195, "CP"},
+    {196, "DD"},
+    {197, "DP"},
+    {198, "BD"},
+    {199, "BP"},
+    {200, "AD"},
+    {201, "NO"},
+    {202, "MN"},
+    {203, "OC"},
+    {204, "RF"},
+    {205, "C1"},
+    {206, "C2"},
+    {207, "C3"},
+    // Missing-data legend, two entries per line.
+    {208, "BD = Birth Date"},
+    {209, "AD = Address"},
+    {210, "BP = Birth Place"},
+    {211, "NO = Notes"},
+    {212, "CD = Christening Date"},
+    {213, "MN = Maiden Name"},
+    {214, "CP = Christening Place"},
+    {215, "OC = Occupation"},
+    {216, "DD = Death Date"},
+    {217, "RF = Reference"},
+    {218, "DP = Death Place"},
+    {219, "C1 = My choice 1"},
+    {220, "BD = Burial Date"},
+    {221, "C2 = My choice 2"},
+    {222, "BP = Burial Place"},
+    {223, "C3 = My choice 3"},
+    // Person index headings and its warning.
+    {224, "No."},
+    {225, "Name"},
+    {226, "Fath."},
+    {227, "Moth."},
+    {228, "Spouse(s)"},
+    {229, "Children"},
+    {230, "Warning : There was not enough space for all the children."},
+    // Validation findings: person codes 1-7, then family codes 1-6.
+    {231, "Error in date of birth :"},
+    {232, "Error in date of christ. :"},
+    {233, "Error in date of death :"},
+    {234, "Error in date of burial :"},
+    {235, "Error in the sequence of birth, christening, death and burial"},
+    {236, "Very high age :"},
+    {237, " years"},
+    {238, "Error in the sequence of marriages"},
+    {239, "The husband is not male"},
+    {240, "The wife is not female"},
+    {241, "Error in date of marriage :"},
+    {242, "Error in date of divorce :"},
+    {243, "Divorced before married"},
+    {244, "Error in the sequence of children"},
+    // Printed statistics chart and its legend.
+    {245, "Percent"},
+    {246, " %"},
+    {247, "Data is based upon "},
+    {248, " marriages"},
+    {249, " persons"},
+    // Printout information dialog.
+    {250, "The printout consists of appx. "},
+    {251, " page(s)"},
+    {252, " and covers "},
+    {253, " persons"},
+    {254, "Only the first 25 pages will be shown on the screen."},
+    {255, "Validation"},
+    // Tree setup captions by tree kind.
+    {256, "Setup of ancestor tree"},
+    {257, "Setup of descendant tree"},
+    {258, "Setup of combination tree"},
 };
 
-static_assert(std::is_sorted(std::begin(kTexts), std::end(kTexts),
-                             [](const Entry& a, const Entry& b) { return a.number < b.number; }));
+// Strictly ascending numbers: sorted for the binary search, and no number given twice.
+static_assert(std::adjacent_find(std::begin(kTexts), std::end(kTexts), [](const Entry& a, const Entry& b) {
+                return a.number >= b.number;
+              }) == std::end(kTexts));
 
 const Entry* Find(int number) {
   const auto it = std::lower_bound(std::begin(kTexts), std::end(kTexts), number,
