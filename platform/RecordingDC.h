@@ -30,7 +30,7 @@ class RecordingDC : public DeviceContext {
  public:
   struct Caps {
     // An A4 page at 300 pixels per inch less 6.35 mm on every side, as the PDF printer has it.
-    int horzSize = 197, vertSize = 284, horzRes = 2330, vertRes = 3358, logPixels = 300;
+    int horzSize = 197, vertSize = 284, horzRes = 2329, vertRes = 3358, logPixels = 300;
   };
 
   RecordingDC();

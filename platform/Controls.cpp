@@ -1,0 +1,339 @@
+#include "platform/Controls.h"
+
+#include <QAbstractItemView>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <algorithm>
+
+#include "platform/Bitmaps.h"
+#include "platform/Dialog.h"
+#include "platform/Messages.h"
+#include "platform/TextCodec.h"
+
+namespace talvikko {
+namespace {
+
+Qt::Alignment HorizontalAlignment(uint32_t style) {
+  switch (style & 3) {
+    case 1: return Qt::AlignHCenter;
+    case 2: return Qt::AlignRight;
+    default: return Qt::AlignLeft;
+  }
+}
+
+// Multi-line texts: CR LF in the records, \n on the screen.
+QString ToScreenLines(std::string_view ansi) {
+  QString s = FromAnsi(ansi);
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  s.replace(QChar('\r'), QChar('\n'));
+  return s;
+}
+
+std::string FromScreenLines(const QString& text) {
+  QString s = text;
+  s.replace(QChar('\n'), QStringLiteral("\r\n"));
+  return ToAnsi(s);
+}
+
+void Common(QWidget* w, const ControlTemplate& t) {
+  w->setObjectName(QStringLiteral("control%1").arg(t.id));
+  if (t.style & kWsDisabled) w->setEnabled(false);
+  if (t.style & kWsHidden) w->hide();
+}
+
+}  // namespace
+
+Dialog* ControlBase::OwningDialog(const QWidget* self) {
+  for (QWidget* w = self->parentWidget(); w; w = w->parentWidget()) {
+    if (auto* d = dynamic_cast<Dialog*>(w)) return d;
+  }
+  return nullptr;
+}
+
+void ControlBase::Notify(const QWidget* self, int code) const {
+  if (Dialog* d = OwningDialog(self)) d->SendCommand(id(), code);
+}
+
+// ---- StaticControl
+
+StaticControl::StaticControl(QWidget* parent, const ControlTemplate& t)
+    : QWidget(parent), ControlBase(t), text_(t.text) {
+  Common(this, t);
+  setAccessibleName(FromAnsi(text_).remove(QChar('&')));
+}
+
+void StaticControl::SetText(std::string_view ansi) {
+  text_ = std::string(ansi);
+  setAccessibleName(FromAnsi(text_).remove(QChar('&')));
+  repaint();
+}
+
+void StaticControl::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (Dialog* d = OwningDialog(this); d && d->PaintControl(this, p)) return;
+  const uint32_t kind = controlStyle() & 0xFF;
+  const QRect r = rect();
+  if (kind == kSsBlackFrame || kind == kSsGrayRect) {
+    p.setPen(kind == kSsBlackFrame ? Qt::black : Qt::gray);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    return;
+  }
+  if (kind > kSsRight) return;
+  p.setFont(font());
+  const QString text = FromAnsi(text_);
+  int flags = static_cast<int>(HorizontalAlignment(kind)) | Qt::AlignTop | Qt::TextShowMnemonic;
+  if (p.fontMetrics().horizontalAdvance(QString(text).remove(QChar('&'))) > r.width()) flags |= Qt::TextWordWrap;
+  p.drawText(r, flags, text);
+}
+
+// ---- EditControl
+
+EditControl::EditControl(QWidget* parent, const ControlTemplate& t) : QLineEdit(parent), ControlBase(t) {
+  Common(this, t);
+  setAlignment(HorizontalAlignment(t.style) | Qt::AlignVCenter);
+  setReadOnly(t.style & kEsReadOnly);
+  setFrame(true);
+  connect(this, &QLineEdit::textChanged, this, [this] { Notify(this, notify::kEditChange); });
+}
+
+std::string EditControl::Text() const { return ToAnsi(text()); }
+
+void EditControl::SetText(std::string_view ansi) { setText(FromAnsi(ansi)); }
+
+void EditControl::SetCapacity(int capacity) { setMaxLength(std::max(1, capacity - 1)); }
+
+void EditControl::paintEvent(QPaintEvent* e) {
+  {
+    QPainter p(this);
+    if (Dialog* d = OwningDialog(this); d && d->PaintControl(this, p)) return;
+  }
+  QLineEdit::paintEvent(e);
+}
+
+// ---- MultiLineEditControl
+
+MultiLineEditControl::MultiLineEditControl(QWidget* parent, const ControlTemplate& t)
+    : QPlainTextEdit(parent), ControlBase(t) {
+  Common(this, t);
+  setReadOnly(t.style & kEsReadOnly);
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  setTabChangesFocus(true);
+  connect(this, &QPlainTextEdit::textChanged, this, [this] {
+    if (capacity_ > 0 && toPlainText().size() > capacity_ - 1) {
+      QTextCursor c = textCursor();
+      c.movePosition(QTextCursor::End);
+      c.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor,
+                     static_cast<int>(toPlainText().size() - (capacity_ - 1)));
+      c.removeSelectedText();
+      return;
+    }
+    Notify(this, notify::kEditChange);
+  });
+}
+
+std::string MultiLineEditControl::Text() const { return FromScreenLines(toPlainText()); }
+
+void MultiLineEditControl::SetText(std::string_view ansi) {
+  setPlainText(ToScreenLines(ansi));
+  document()->setModified(false);
+}
+
+void MultiLineEditControl::SetCapacity(int capacity) { capacity_ = capacity; }
+
+bool MultiLineEditControl::IsModified() const { return document()->isModified(); }
+
+void MultiLineEditControl::ClearModified() { document()->setModified(false); }
+
+std::string MultiLineEditControl::DisplayedLines() const {
+  QStringList lines;
+  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+    const QString text = b.text();
+    const QTextLayout* layout = b.layout();
+    if (!layout || layout->lineCount() <= 1) {
+      lines << text;
+      continue;
+    }
+    for (int i = 0; i < layout->lineCount(); ++i) {
+      const QTextLine line = layout->lineAt(i);
+      lines << text.mid(line.textStart(), line.textLength());
+    }
+  }
+  return ToAnsi(lines.join(QStringLiteral("\r\n")));
+}
+
+// ---- Buttons
+
+ButtonControl::ButtonControl(QWidget* parent, const ControlTemplate& t)
+    : QPushButton(FromAnsi(t.text), parent), ControlBase(t) {
+  Common(this, t);
+  setAutoDefault(false);
+  setDefault(t.kind == ControlKind::DefButton);
+  connect(this, &QPushButton::clicked, this, [this] { Notify(this, notify::kClicked); });
+}
+
+std::string ButtonControl::Text() const { return ToAnsi(text()); }
+void ButtonControl::SetText(std::string_view ansi) { setText(FromAnsi(ansi)); }
+
+CheckBoxControl::CheckBoxControl(QWidget* parent, const ControlTemplate& t)
+    : QCheckBox(FromAnsi(t.text), parent), ControlBase(t) {
+  Common(this, t);
+  connect(this, &QCheckBox::clicked, this, [this] { Notify(this, notify::kClicked); });
+}
+
+std::string CheckBoxControl::Text() const { return ToAnsi(text()); }
+void CheckBoxControl::SetText(std::string_view ansi) { setText(FromAnsi(ansi)); }
+
+int CheckBoxControl::CheckState() const {
+  switch (checkState()) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    default: return 0;
+  }
+}
+
+void CheckBoxControl::SetCheckState(int state) {
+  if (state == 2) setTristate(true);
+  setCheckState(state == 1 ? Qt::Checked : state == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+RadioButtonControl::RadioButtonControl(QWidget* parent, const ControlTemplate& t)
+    : QRadioButton(FromAnsi(t.text), parent), ControlBase(t) {
+  Common(this, t);
+  setAutoExclusive(false);
+  connect(this, &QRadioButton::clicked, this, [this] {
+    setChecked(true);
+    Notify(this, notify::kClicked);
+  });
+}
+
+std::string RadioButtonControl::Text() const { return ToAnsi(text()); }
+void RadioButtonControl::SetText(std::string_view ansi) { setText(FromAnsi(ansi)); }
+
+GroupBoxControl::GroupBoxControl(QWidget* parent, const ControlTemplate& t)
+    : QGroupBox(FromAnsi(t.text), parent), ControlBase(t) {
+  Common(this, t);
+}
+
+std::string GroupBoxControl::Text() const { return ToAnsi(title()); }
+void GroupBoxControl::SetText(std::string_view ansi) { setTitle(FromAnsi(ansi)); }
+
+// ---- ListBoxControl
+
+ListBoxControl::ListBoxControl(QWidget* parent, const ControlTemplate& t) : QListWidget(parent), ControlBase(t) {
+  Common(this, t);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setUniformItemSizes(true);
+  // Only what the user does is reported, as the window system's list boxes do.
+  connect(this, &QListWidget::itemPressed, this, [this] { Notify(this, notify::kSelChange); });
+  connect(this, &QListWidget::itemDoubleClicked, this, [this] { Notify(this, notify::kDoubleClick); });
+}
+
+std::string ListBoxControl::Text() const { return Selection() < 0 ? std::string() : LineText(Selection()); }
+
+int ListBoxControl::AddString(std::string_view ansi) {
+  const QString text = FromAnsi(ansi);
+  int index = count();
+  if (controlStyle() & kLbsSort) {
+    // The window system sorts list boxes by text without regard to case.
+    index = 0;
+    while (index < count() && QString::compare(item(index)->text(), text, Qt::CaseInsensitive) <= 0) ++index;
+  }
+  insertItem(index, text);
+  return index;
+}
+
+void ListBoxControl::ResetContent() { clear(); }
+
+int ListBoxControl::Selection() const {
+  const auto items = selectedItems();
+  return items.isEmpty() ? -1 : row(items.front());
+}
+
+void ListBoxControl::SetSelection(int index) {
+  if (index < 0 || index >= count()) {
+    clearSelection();
+    setCurrentRow(-1);
+    return;
+  }
+  setCurrentRow(index);
+  item(index)->setSelected(true);
+}
+
+std::string ListBoxControl::LineText(int index) const {
+  const QListWidgetItem* it = item(index);
+  return it ? ToAnsi(it->text()) : std::string();
+}
+
+void ListBoxControl::SetItemData(int index, intptr_t data) {
+  if (QListWidgetItem* it = item(index)) it->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(data));
+}
+
+intptr_t ListBoxControl::ItemData(int index) const {
+  const QListWidgetItem* it = item(index);
+  return it ? static_cast<intptr_t>(it->data(Qt::UserRole).toLongLong()) : 0;
+}
+
+void ListBoxControl::SetTopIndex(int index) {
+  if (QListWidgetItem* it = item(index)) scrollToItem(it, QAbstractItemView::PositionAtTop);
+}
+
+int ListBoxControl::TopIndex() const {
+  const QModelIndex top = indexAt(QPoint(2, 2));
+  return top.isValid() ? top.row() : 0;
+}
+
+// ---- ComboBoxControl
+
+ComboBoxControl::ComboBoxControl(QWidget* parent, const ControlTemplate& t) : QComboBox(parent), ControlBase(t) {
+  Common(this, t);
+  setEditable((t.style & 3) != kCbsDropDownList);
+  setInsertPolicy(QComboBox::NoInsert);
+  connect(this, QOverload<int>::of(&QComboBox::activated), this, [this] { Notify(this, notify::kSelChange); });
+}
+
+std::string ComboBoxControl::Text() const { return ToAnsi(currentText()); }
+
+void ComboBoxControl::SetText(std::string_view ansi) {
+  if (isEditable()) setEditText(FromAnsi(ansi));
+}
+
+int ComboBoxControl::AddString(std::string_view ansi) {
+  addItem(FromAnsi(ansi));
+  return count() - 1;
+}
+
+void ComboBoxControl::ResetContent() { clear(); }
+
+void ComboBoxControl::SetSelection(int index) { setCurrentIndex(index); }
+
+std::string ComboBoxControl::LineText(int index) const { return ToAnsi(itemText(index)); }
+
+// ---- IconControl
+
+IconControl::IconControl(QWidget* parent, const ControlTemplate& t) : QLabel(parent), ControlBase(t) {
+  Common(this, t);
+  setPixmap(LoadIcon(t.text).pixmap(32, 32));
+  setAccessibleName(FromAnsi(t.text));
+}
+
+QWidget* MakeStandardControl(QWidget* parent, const ControlTemplate& t) {
+  switch (t.kind) {
+    case ControlKind::Static: return new StaticControl(parent, t);
+    case ControlKind::Edit:
+      if (t.style & kEsMultiline) return new MultiLineEditControl(parent, t);
+      return new EditControl(parent, t);
+    case ControlKind::Button:
+    case ControlKind::DefButton: return new ButtonControl(parent, t);
+    case ControlKind::CheckBox: return new CheckBoxControl(parent, t);
+    case ControlKind::RadioButton: return new RadioButtonControl(parent, t);
+    case ControlKind::GroupBox: return new GroupBoxControl(parent, t);
+    case ControlKind::ListBox: return new ListBoxControl(parent, t);
+    case ControlKind::ComboBox: return new ComboBoxControl(parent, t);
+    case ControlKind::Icon: return new IconControl(parent, t);
+  }
+  return new StaticControl(parent, t);
+}
+
+}  // namespace talvikko

@@ -1,0 +1,258 @@
+#include "platform/Dialog.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/Controls.h"
+#include "platform/Messages.h"
+#include "platform/ModalSeam.h"
+#include "platform/TextCodec.h"
+
+namespace talvikko {
+namespace {
+
+const DialogTemplate& TemplateOrThrow(std::string_view name) {
+  const DialogTemplate* t = FindDialog(name);
+  if (!t) throw std::invalid_argument("no dialog resource " + std::string(name));
+  return *t;
+}
+
+bool TakesLabel(ControlKind k) {
+  return k == ControlKind::Edit || k == ControlKind::ListBox || k == ControlKind::ComboBox;
+}
+
+}  // namespace
+
+Dialog::Dialog(QWidget* parent, std::string_view resourceName)
+    : Dialog(parent, TemplateOrThrow(resourceName)) {}
+
+Dialog::Dialog(QWidget* parent, const DialogTemplate& dialogTemplate)
+    : QDialog(parent), template_(&dialogTemplate) {
+  setObjectName(FromAnsi(template_->name));
+  setWindowTitle(FromAnsi(template_->caption));
+  dialogFont_ = QFont(QStringLiteral("Liberation Sans"));
+  dialogFont_.setPointSize(template_->fontPoints);
+  setFont(dialogFont_);
+  const QFontMetrics m(dialogFont_);
+  static const QString kAlphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  baseX_ = std::max(1, static_cast<int>(std::lround(m.horizontalAdvance(kAlphabet) / 52.0)));
+  baseY_ = std::max(1, m.height());
+  if (template_->childPage) setWindowFlags(Qt::Widget);
+  setFixedSize(UnitsToPixels(0, 0, template_->cx, template_->cy).size());
+  BuildControls();
+}
+
+Dialog::~Dialog() = default;
+
+QRect Dialog::UnitsToPixels(int x, int y, int cx, int cy) const {
+  auto px = [&](int v) { return static_cast<int>(std::lround(v * baseX_ / 4.0)); };
+  auto py = [&](int v) { return static_cast<int>(std::lround(v * baseY_ / 8.0)); };
+  return {px(x), py(y), px(cx), py(cy)};
+}
+
+void Dialog::BuildControls() {
+  for (const ControlTemplate& t : template_->controls) {
+    QWidget* w = MakeStandardControl(this, t);
+    w->setGeometry(UnitsToPixels(t.x, t.y, t.cx, t.cy));
+    controls_.push_back({t.id, &t, w});
+  }
+  NameControlsForAccessibility();
+}
+
+// A field is named by the label beside it (a static to its left on the same row), or else by
+// the label just above it, so screen readers and tests can find it by what the user reads.
+void Dialog::NameControlsForAccessibility() {
+  for (Control& c : controls_) {
+    if (!TakesLabel(c.tmpl->kind) || !c.widget->accessibleName().isEmpty()) continue;
+    const ControlTemplate* best = nullptr;
+    int bestDistance = 1 << 30;
+    for (const Control& l : controls_) {
+      const ControlTemplate& s = *l.tmpl;
+      if (s.kind != ControlKind::Static || s.text.empty()) continue;
+      const int midY = s.y + s.cy / 2;
+      const bool leftOf = s.x + s.cx <= c.tmpl->x + 2 && midY >= c.tmpl->y && midY <= c.tmpl->y + c.tmpl->cy;
+      const bool above = s.y + s.cy <= c.tmpl->y + 2 && s.x < c.tmpl->x + c.tmpl->cx && s.x + s.cx > c.tmpl->x;
+      int distance = 1 << 30;
+      if (leftOf) distance = c.tmpl->x - (s.x + s.cx);
+      else if (above) distance = 1000 + c.tmpl->y - (s.y + s.cy);
+      if (distance < bestDistance) {
+        bestDistance = distance;
+        best = &s;
+      }
+    }
+    if (best) c.widget->setAccessibleName(FromAnsi(best->text).remove(QChar('&')).trimmed());
+  }
+}
+
+QWidget* Dialog::Attach(int id, const std::function<QWidget*(QWidget*, const ControlTemplate&)>& make) {
+  for (Control& c : controls_) {
+    if (c.id != id) continue;
+    QWidget* replacement = make(this, *c.tmpl);
+    replacement->setGeometry(c.widget->geometry());
+    if (!c.widget->accessibleName().isEmpty() && replacement->accessibleName().isEmpty())
+      replacement->setAccessibleName(c.widget->accessibleName());
+    replacement->setVisible(!c.widget->isHidden());
+    replacement->setEnabled(c.widget->isEnabled());
+    QWidget::setTabOrder(c.widget, replacement);
+    delete c.widget;
+    c.widget = replacement;
+    return replacement;
+  }
+  throw std::invalid_argument("dialog " + std::string(template_->name) + " has no control " + std::to_string(id));
+}
+
+QWidget* Dialog::Item(int id) const {
+  for (const Control& c : controls_) {
+    if (c.id == id) return c.widget;
+  }
+  return nullptr;
+}
+
+int Dialog::ItemId(const QWidget* control) const {
+  for (const Control& c : controls_) {
+    if (c.widget == control) return c.id;
+  }
+  return 0;
+}
+
+std::vector<int> Dialog::ItemIds() const {
+  std::vector<int> ids;
+  for (const Control& c : controls_) ids.push_back(c.id);
+  return ids;
+}
+
+std::string Dialog::ItemText(int id) const {
+  const auto* c = dynamic_cast<const ControlBase*>(Item(id));
+  return c ? c->Text() : std::string();
+}
+
+void Dialog::SetItemText(int id, std::string_view text) {
+  if (auto* c = dynamic_cast<ControlBase*>(Item(id))) c->SetText(text);
+}
+
+void Dialog::EnableItem(int id, bool enable) {
+  if (QWidget* w = Item(id)) w->setEnabled(enable);
+}
+
+bool Dialog::IsItemEnabled(int id) const {
+  const QWidget* w = Item(id);
+  return w && w->isEnabled();
+}
+
+void Dialog::ShowItem(int id, bool show) {
+  if (QWidget* w = Item(id)) w->setVisible(show);
+}
+
+int Dialog::CheckState(int id) const {
+  const auto* c = dynamic_cast<const ControlBase*>(Item(id));
+  return c ? c->CheckState() : 0;
+}
+
+void Dialog::SetCheckState(int id, int state) {
+  if (auto* c = dynamic_cast<ControlBase*>(Item(id))) c->SetCheckState(state);
+}
+
+void Dialog::CheckRadioButton(int first, int last, int check) {
+  for (const Control& c : controls_) {
+    if (c.id < first || c.id > last) continue;
+    if (auto* b = dynamic_cast<ControlBase*>(c.widget)) b->SetCheckState(c.id == check ? 1 : 0);
+  }
+}
+
+void Dialog::FocusItem(int id) {
+  if (QWidget* w = Item(id)) w->setFocus(Qt::OtherFocusReason);
+}
+
+void Dialog::SendCommand(int id, int notifyCode, uint32_t param) { OnCommand(id, notifyCode, param); }
+
+void Dialog::Press(int id) {
+  QWidget* w = Item(id);
+  if (w && !w->isEnabled()) return;  // a grayed button does nothing
+  SendCommand(id, notify::kClicked);
+}
+
+void Dialog::OnCommand(int id, int, uint32_t) {
+  if (id == kIdOk || id == kIdCancel) EndDialog(id);
+}
+
+bool Dialog::OnMessage(int, uintptr_t, intptr_t, intptr_t&) { return false; }
+
+bool Dialog::PaintControl(QWidget*, QPainter&) { return false; }
+
+int Dialog::DefaultCommandId() const {
+  for (const Control& c : controls_) {
+    if (c.tmpl->kind == ControlKind::DefButton && c.widget->isEnabled()) return c.id;
+  }
+  return kIdOk;
+}
+
+int Dialog::Execute() { return Seam().RunDialog(*this); }
+
+void Dialog::Open() {
+  if (opened_) return;
+  opened_ = true;
+  ended_ = false;
+  SetupWindow();
+}
+
+void Dialog::Create() {
+  Open();
+  show();
+}
+
+void Dialog::EndDialog(int result) {
+  ended_ = true;
+  result_ = result;
+  if (isModal() && isVisible()) {
+    done(result);
+  } else {
+    hide();
+  }
+}
+
+bool Dialog::event(QEvent* e) {
+  if (e->type() == MessageEvent::EventType()) {
+    auto* m = static_cast<MessageEvent*>(e);
+    m->handled = OnMessage(m->message, m->wParam, m->lParam, m->result);
+    return true;
+  }
+  return QDialog::event(e);
+}
+
+void Dialog::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) {
+    SendCommand(kIdCancel);
+    return;
+  }
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    // A button with the focus is pressed by Enter; otherwise Enter is the default command.
+    if (auto* b = dynamic_cast<ButtonControl*>(focusWidget())) {
+      Press(b->id());
+    } else {
+      SendCommand(DefaultCommandId());
+    }
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+void Dialog::closeEvent(QCloseEvent* e) {
+  if (!ended_) {
+    SendCommand(kIdCancel);
+    if (!ended_ && isModal()) {
+      e->ignore();
+      return;
+    }
+  }
+  QDialog::closeEvent(e);
+}
+
+// Qt's own Enter and Escape handling is replaced by the commands above.
+void Dialog::reject() { SendCommand(kIdCancel); }
+void Dialog::accept() { SendCommand(DefaultCommandId()); }
+
+}  // namespace talvikko

@@ -1,0 +1,61 @@
+#include "platform/HelpEngine.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include "platform/TextCodec.h"
+
+namespace talvikko {
+
+HelpEngine::HelpEngine() = default;
+
+HelpEngine::~HelpEngine() {
+  if (browser_) delete browser_.data();
+}
+
+QString HelpEngine::LocateHelpFile(std::string_view helpFile) {
+  const QString base = QFileInfo(FromAnsi(helpFile)).completeBaseName();
+  const QString html = base + QStringLiteral(".html");
+  const QString appDir = QCoreApplication::applicationDirPath();
+  for (const QString& dir : {appDir, appDir + QStringLiteral("/../share/talvikko")}) {
+    const QString path = QDir(dir).filePath(html);
+    if (QFileInfo::exists(path)) return QDir::cleanPath(path);
+  }
+  const QString builtIn = QStringLiteral(":/help/") + html;
+  return QFileInfo::exists(builtIn) ? builtIn : QString();
+}
+
+QWidget* HelpEngine::HelpWindow() const { return browser_.data(); }
+
+void HelpEngine::WinHelp(QWidget*, std::string_view helpFile, HelpCommand command, int data) {
+  ++commandCount_;
+  lastCommand_ = command;
+  if (command == HelpCommand::Quit) {
+    if (browser_) browser_->close();
+    return;
+  }
+  lastContext_ = command == HelpCommand::Context ? std::optional<int>(data) : std::nullopt;
+  const QString path = LocateHelpFile(helpFile);
+  if (!browser_) {
+    browser_ = new QTextBrowser();  // a top-level window of its own, deleted with the engine
+    browser_->setAttribute(Qt::WA_DeleteOnClose, false);
+    browser_->setWindowTitle(QObject::tr("Talvikko Help"));
+    browser_->resize(640, 560);
+    browser_->setOpenLinks(true);
+  }
+  if (path.isEmpty()) {
+    browser_->setHtml(QObject::tr("<p>The help file cannot be found.</p>"));
+  } else {
+    const QUrl url = path.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + path) : QUrl::fromLocalFile(path);
+    if (browser_->source() != url) browser_->setSource(url);
+    const QString anchor = command == HelpCommand::Index ? QStringLiteral("index") : QStringLiteral("context-%1").arg(data);
+    browser_->scrollToAnchor(anchor);
+  }
+  browser_->show();
+  browser_->raise();
+}
+
+}  // namespace talvikko

@@ -1,0 +1,113 @@
+#include "platform/ModalSeam.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+
+#include "platform/Dialog.h"
+#include "platform/Fonts.h"
+#include "platform/Messages.h"
+
+namespace talvikko {
+namespace {
+
+ModalSeam*& CurrentSeam() {
+  static ScreenSeam screen;
+  static ModalSeam* current = &screen;
+  return current;
+}
+
+}  // namespace
+
+ModalSeam& Seam() { return *CurrentSeam(); }
+
+ScopedSeam::ScopedSeam(ModalSeam& seam) : previous_(CurrentSeam()) { CurrentSeam() = &seam; }
+ScopedSeam::~ScopedSeam() { CurrentSeam() = previous_; }
+
+QString CaseInsensitiveFilter(const QString& pattern) {
+  QString glob;
+  for (const QChar c : pattern) {
+    if (c.isLetter()) {
+      glob += QLatin1Char('[') + c.toUpper() + c.toLower() + QLatin1Char(']');
+    } else {
+      glob += c;
+    }
+  }
+  return QStringLiteral("%1 (%2)").arg(pattern, glob);
+}
+
+int ScreenSeam::RunDialog(Dialog& dialog) {
+  dialog.Open();
+  if (dialog.Ended()) return dialog.Result();  // ended while it was set up
+  dialog.setModal(true);
+  dialog.exec();
+  return dialog.Result();
+}
+
+int ScreenSeam::MessageBox(QWidget* owner, const QString& text, const QString& caption, MessageIcon icon,
+                           MessageButtons buttons) {
+  QMessageBox box(owner);
+  box.setWindowTitle(caption);
+  box.setText(text);
+  switch (icon) {
+    case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MessageIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case MessageIcon::Stop: box.setIcon(QMessageBox::Critical); break;
+  }
+  if (buttons == MessageButtons::YesNo) {
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes ? kIdYes : kIdNo;
+  }
+  box.setStandardButtons(QMessageBox::Ok);
+  box.exec();
+  return kIdOk;
+}
+
+void ScreenSeam::Beep() { QApplication::beep(); }
+
+std::optional<QString> ScreenSeam::OpenFileName(QWidget* owner, const QString& pattern, const QString& proposed) {
+  const QString name = QFileDialog::getOpenFileName(owner, QString(), proposed, CaseInsensitiveFilter(pattern));
+  if (name.isEmpty()) return std::nullopt;
+  return name;
+}
+
+std::optional<QString> ScreenSeam::SaveFileName(QWidget* owner, const QString& pattern, const QString& proposed) {
+  const QString name = QFileDialog::getSaveFileName(owner, QString(), proposed, CaseInsensitiveFilter(pattern));
+  if (name.isEmpty()) return std::nullopt;
+  return name;
+}
+
+std::optional<LogFont> ScreenSeam::ChooseFont(QWidget* owner, const LogFont& initial, QPrinter&) {
+  bool ok = false;
+  const QFont chosen = QFontDialog::getFont(&ok, FontFromLogFont(initial), owner, QString(),
+                                            QFontDialog::ScalableFonts);
+  if (!ok) return std::nullopt;
+  QFont f = chosen;
+  if (f.pixelSize() <= 0) f.setPixelSize(std::max(1, static_cast<int>(f.pointSizeF() * 96.0 / 72.0 + 0.5)));
+  return LogFontFromFont(f, initial);
+}
+
+std::optional<PageRange> ScreenSeam::PrintDialog(QWidget* owner, QPrinter& printer, int pageCount) {
+  QPrintDialog dialog(&printer, owner);
+  dialog.setMinMax(1, std::max(1, pageCount));
+  dialog.setFromTo(1, std::max(1, pageCount));
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  if (printer.printRange() == QPrinter::PageRange) return PageRange{printer.fromPage(), printer.toPage()};
+  return PageRange{1, std::max(1, pageCount)};
+}
+
+bool ScreenSeam::PrinterSetup(QWidget* owner, QPrinter& printer) {
+  QPrintDialog dialog(&printer, owner);
+  dialog.setWindowTitle(QObject::tr("Print Setup"));
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace talvikko

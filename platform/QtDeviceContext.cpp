@@ -1,0 +1,213 @@
+#include "platform/QtDeviceContext.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <cstdlib>
+
+#include "platform/Bitmaps.h"
+#include "platform/Fonts.h"
+#include "platform/TextCodec.h"
+
+namespace talvikko {
+namespace {
+
+int QtFlags(unsigned format) {
+  int flags = 0;
+  if (format & kDtCenter) flags |= Qt::AlignHCenter;
+  else if (format & kDtRight) flags |= Qt::AlignRight;
+  else flags |= Qt::AlignLeft;
+  if (format & kDtSingleLine) {
+    flags |= Qt::TextSingleLine;
+    if (format & kDtVCenter) flags |= Qt::AlignVCenter;
+    else if (format & kDtBottom) flags |= Qt::AlignBottom;
+    else flags |= Qt::AlignTop;
+  } else {
+    flags |= Qt::AlignTop;
+    if (format & kDtWordBreak) flags |= Qt::TextWordWrap;
+  }
+  if (format & kDtNoClip) flags |= Qt::TextDontClip;
+  return flags;
+}
+
+// The end point of a line is not drawn: step one pixel back along the longer axis.
+QPoint BeforeEnd(QPoint from, QPoint to) {
+  const int dx = to.x() - from.x();
+  const int dy = to.y() - from.y();
+  if (std::abs(dx) >= std::abs(dy)) return {to.x() - (dx > 0 ? 1 : -1), to.y()};
+  return {to.x(), to.y() - (dy > 0 ? 1 : -1)};
+}
+
+}  // namespace
+
+QColor ToQColor(Colour c) { return QColor(c.red, c.green, c.blue); }
+
+QBrush ToQBrush(const Brush& b) {
+  switch (b.kind) {
+    case BrushKind::Solid: return QBrush(ToQColor(b.colour));
+    case BrushKind::Hatch: {
+      static constexpr Qt::BrushStyle kHatches[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
+                                                    Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+      const int i = (b.hatchStyle >= 0 && b.hatchStyle < 6) ? b.hatchStyle : 0;
+      return QBrush(ToQColor(b.colour), kHatches[i]);
+    }
+    case BrushKind::Pattern: {
+      const QPixmap pattern = LoadBitmap("PAT" + std::to_string(b.pattern));
+      return pattern.isNull() ? QBrush(Qt::NoBrush) : QBrush(pattern);
+    }
+    case BrushKind::Null: return QBrush(Qt::NoBrush);
+  }
+  return QBrush(Qt::NoBrush);
+}
+
+QPen ToQPen(const Pen& p) {
+  if (p.style == PenStyle::Null) return QPen(Qt::NoPen);
+  QPen pen(ToQColor(p.colour));
+  pen.setStyle(p.style == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
+  if (p.width <= 1) {
+    pen.setWidth(1);
+    pen.setCosmetic(true);
+  } else {
+    pen.setWidth(p.width);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+  }
+  return pen;
+}
+
+QtDeviceContext::QtDeviceContext(QPainter* painter, const QPaintDevice* device, QRect clip)
+    : painter_(painter), device_(device), clip_(clip) {
+  SelectFont(LogFont::Make(-13, 400, "ARIAL"));
+  if (painter_) {
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setRenderHint(QPainter::TextAntialiasing, true);
+  }
+}
+
+LogFont QtDeviceContext::SelectFont(const LogFont& font) {
+  LogFont previous = font_;
+  font_ = font;
+  qfont_ = FontFromLogFont(font, device_);
+  return previous;
+}
+
+Pen QtDeviceContext::SelectPen(const Pen& pen) { return std::exchange(pen_, pen); }
+Brush QtDeviceContext::SelectBrush(const Brush& brush) { return std::exchange(brush_, brush); }
+Colour QtDeviceContext::SetTextColour(Colour c) { return std::exchange(textColour_, c); }
+Colour QtDeviceContext::SetBkColour(Colour c) { return std::exchange(bkColour_, c); }
+BkMode QtDeviceContext::SetBkMode(BkMode mode) { return std::exchange(bkMode_, mode); }
+RasterOp QtDeviceContext::SetRasterOp(RasterOp op) { return std::exchange(rasterOp_, op); }
+
+Size QtDeviceContext::TextExtent(std::string_view text) {
+  const QFontMetrics m(qfont_, device_);
+  return {m.horizontalAdvance(FromAnsi(text)), m.height()};
+}
+
+int QtDeviceContext::LineHeight() { return QFontMetrics(qfont_, device_).height(); }
+
+int QtDeviceContext::DeviceCaps(DeviceCap cap) {
+  if (!device_) return 0;
+  switch (cap) {
+    case DeviceCap::HorzSize: return device_->widthMM();
+    case DeviceCap::VertSize: return device_->heightMM();
+    case DeviceCap::HorzRes: return device_->width();
+    case DeviceCap::VertRes: return device_->height();
+    case DeviceCap::LogPixelsX: return device_->logicalDpiX();
+    case DeviceCap::LogPixelsY: return device_->logicalDpiY();
+  }
+  return 0;
+}
+
+Rect QtDeviceContext::ClipBox() {
+  QRect r = clip_;
+  if (r.isEmpty() && device_) r = QRect(0, 0, device_->width(), device_->height());
+  return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+void QtDeviceContext::ApplyMode() {
+  painter_->setCompositionMode(rasterOp_ == RasterOp::XorPen ? QPainter::RasterOp_SourceXorDestination
+                                                               : QPainter::CompositionMode_SourceOver);
+  painter_->setBackgroundMode(bkMode_ == BkMode::Opaque ? Qt::OpaqueMode : Qt::TransparentMode);
+  painter_->setBackground(ToQColor(bkColour_));
+}
+
+void QtDeviceContext::ApplyPen() {
+  painter_->setPen(ToQPen(pen_));
+  ApplyMode();
+}
+
+void QtDeviceContext::ApplyBrush() { painter_->setBrush(ToQBrush(brush_)); }
+
+void QtDeviceContext::TextOut(int x, int y, std::string_view text) {
+  if (!painter_) return;
+  const QString s = FromAnsi(text);
+  const QFontMetrics m(qfont_, device_);
+  ApplyMode();
+  if (bkMode_ == BkMode::Opaque) painter_->fillRect(QRect(x, y, m.horizontalAdvance(s), m.height()), ToQColor(bkColour_));
+  painter_->setFont(qfont_);
+  painter_->setPen(ToQColor(textColour_));
+  painter_->drawText(QPoint(x, y + m.ascent()), s);
+}
+
+int QtDeviceContext::DrawText(std::string_view text, Rect& rect, unsigned format) {
+  const QString s = FromAnsi(text);
+  const QRect r(rect.left, rect.top, rect.Width(), rect.Height());
+  const int flags = QtFlags(format);
+  const QFontMetrics m(qfont_, device_);
+  if (format & kDtCalcRect) {
+    const QRect need = m.boundingRect(r.width() > 0 ? r : QRect(r.topLeft(), QSize(1 << 20, 1 << 20)), flags, s);
+    rect.right = rect.left + need.width();
+    rect.bottom = rect.top + need.height();
+    return need.height();
+  }
+  if (!painter_) return m.boundingRect(r, flags, s).height();
+  ApplyMode();
+  painter_->setFont(qfont_);
+  painter_->setPen(ToQColor(textColour_));
+  QRect drawn;
+  painter_->drawText(r, flags, s, &drawn);
+  return drawn.height();
+}
+
+void QtDeviceContext::MoveTo(int x, int y) { position_ = {x, y}; }
+
+void QtDeviceContext::LineTo(int x, int y) {
+  const QPoint from(position_.x, position_.y);
+  const QPoint to(x, y);
+  position_ = {x, y};
+  if (!painter_ || from == to || pen_.style == PenStyle::Null) return;
+  ApplyPen();
+  if (pen_.width <= 1) {
+    const QPoint last = BeforeEnd(from, to);
+    if (last == from) {
+      painter_->drawPoint(from);
+    } else {
+      painter_->drawLine(from, last);
+    }
+  } else {
+    painter_->drawLine(from, to);
+  }
+}
+
+void QtDeviceContext::Rectangle(int left, int top, int right, int bottom) {
+  if (!painter_) return;
+  ApplyPen();
+  ApplyBrush();
+  painter_->drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+}
+
+void QtDeviceContext::RoundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight) {
+  if (!painter_) return;
+  ApplyPen();
+  ApplyBrush();
+  const QRect r = QRect(QPoint(std::min(left, right), std::min(top, bottom)),
+                        QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1));
+  painter_->drawRoundedRect(r, ellipseWidth / 2.0, ellipseHeight / 2.0);
+}
+
+void QtDeviceContext::FillRect(const Rect& rect, const Brush& brush) {
+  if (!painter_ || rect.IsEmpty()) return;
+  ApplyMode();
+  painter_->fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()), ToQBrush(brush));
+}
+
+}  // namespace talvikko

@@ -1,0 +1,67 @@
+#pragma once
+// The device context over Qt: drawing with a QPainter on a widget, an image or a printer
+// page, measuring with the fonts of the device. Without a painter the context only measures
+// (the printer's context between print jobs).
+
+#include <QFont>
+#include <QPainter>
+
+#include "platform/DeviceContext.h"
+
+class QPaintDevice;
+
+namespace talvikko {
+
+class QtDeviceContext : public DeviceContext {
+ public:
+  // clip: the area being repainted, in the painter's coordinates; empty means the whole device.
+  QtDeviceContext(QPainter* painter, const QPaintDevice* device, QRect clip = {});
+
+  QPainter* painter() const { return painter_; }
+  const QPaintDevice* device() const { return device_; }
+  // The Qt font of the selected font description.
+  const QFont& QtFont() const { return qfont_; }
+
+  LogFont SelectFont(const LogFont& font) override;
+  Pen SelectPen(const Pen& pen) override;
+  Brush SelectBrush(const Brush& brush) override;
+  Colour SetTextColour(Colour c) override;
+  Colour SetBkColour(Colour c) override;
+  BkMode SetBkMode(BkMode mode) override;
+  RasterOp SetRasterOp(RasterOp op) override;
+  Size TextExtent(std::string_view text) override;
+  int LineHeight() override;
+  int DeviceCaps(DeviceCap cap) override;
+  Rect ClipBox() override;
+  void TextOut(int x, int y, std::string_view text) override;
+  int DrawText(std::string_view text, Rect& rect, unsigned format) override;
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
+  void Rectangle(int left, int top, int right, int bottom) override;
+  void RoundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight) override;
+  void FillRect(const Rect& rect, const Brush& brush) override;
+
+ private:
+  void ApplyPen();
+  void ApplyBrush();
+  void ApplyMode();
+
+  QPainter* painter_;
+  const QPaintDevice* device_;
+  QRect clip_;
+  LogFont font_;
+  QFont qfont_;
+  Pen pen_;
+  Brush brush_;
+  Colour textColour_ = kBlack;
+  Colour bkColour_ = kWhite;
+  BkMode bkMode_ = BkMode::Opaque;
+  RasterOp rasterOp_ = RasterOp::CopyPen;
+  Point position_;
+};
+
+QColor ToQColor(Colour c);
+QBrush ToQBrush(const Brush& brush);
+QPen ToQPen(const Pen& pen);
+
+}  // namespace talvikko

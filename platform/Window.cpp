@@ -1,0 +1,169 @@
+#include "platform/Window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include "platform/Messages.h"
+#include "platform/TextCodec.h"
+#include "resources/Menus.h"
+
+namespace talvikko {
+
+class Window::ClientArea : public QWidget {
+ public:
+  explicit ClientArea(Window* owner) : QWidget(owner), owner_(owner) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QPainter p(this);
+    const QPoint offset = owner_->ScrollOffset();
+    p.translate(-offset);
+    owner_->Paint(p, e->rect().translated(offset));
+  }
+  void mousePressEvent(QMouseEvent* e) override { owner_->ClientMousePress(e); }
+  void mouseMoveEvent(QMouseEvent* e) override { owner_->ClientMouseMove(e); }
+  void mouseReleaseEvent(QMouseEvent* e) override { owner_->ClientMouseRelease(e); }
+  void resizeEvent(QResizeEvent*) override { owner_->ClientResized(size()); }
+
+ private:
+  Window* owner_;
+};
+
+Window::Window(QWidget* parent, std::string_view menuResource) : QMainWindow(parent) {
+  auto* central = new QWidget(this);
+  auto* grid = new QGridLayout(central);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(0);
+  client_ = new ClientArea(this);
+  hScroll_ = new QScrollBar(Qt::Horizontal, central);
+  vScroll_ = new QScrollBar(Qt::Vertical, central);
+  grid->addWidget(client_, 0, 0);
+  grid->addWidget(vScroll_, 0, 1);
+  grid->addWidget(hScroll_, 1, 0);
+  hScroll_->hide();
+  vScroll_->hide();
+  connect(hScroll_, &QScrollBar::valueChanged, client_, qOverload<>(&QWidget::update));
+  connect(vScroll_, &QScrollBar::valueChanged, client_, qOverload<>(&QWidget::update));
+  setCentralWidget(central);
+  if (!menuResource.empty()) BuildMenu(menuResource);
+}
+
+Window::~Window() = default;
+
+void Window::BuildMenu(std::string_view name) {
+  const MenuResource* menu = FindMenu(name);
+  if (!menu) return;
+  QMenuBar* bar = menuBar();
+  QMenuBar* right = nullptr;  // items at the right end of the bar
+  auto add = [this](auto* target, const MenuItem& item) {
+    QAction* a = target->addAction(FromAnsi(item.text));
+    if (item.id == 0) {
+      a->setEnabled(false);  // the blank spacer
+    } else {
+      connect(a, &QAction::triggered, this, [this, id = item.id] { SendCommand(id); });
+      actions_.emplace_back(item.id, a);
+    }
+  };
+  for (const MenuItem& item : menu->items) {
+    QMenuBar* target = bar;
+    if (item.rightAligned) {
+      if (!right) {
+        right = new QMenuBar(bar);
+        bar->setCornerWidget(right, Qt::TopRightCorner);
+      }
+      target = right;
+    }
+    if (item.popup.empty()) {
+      add(target, item);
+      continue;
+    }
+    QMenu* popup = target->addMenu(FromAnsi(item.text));
+    for (const MenuItem& sub : item.popup) add(popup, sub);
+  }
+}
+
+QAction* Window::MenuAction(int id) const {
+  for (const auto& [actionId, action] : actions_) {
+    if (actionId == id) return action;
+  }
+  return nullptr;
+}
+
+void Window::SetMenuItemText(int id, std::string_view ansi) {
+  if (QAction* a = MenuAction(id)) a->setText(FromAnsi(ansi));
+}
+
+void Window::EnableMenuItem(int id, bool enabled) {
+  if (QAction* a = MenuAction(id)) a->setEnabled(enabled);
+}
+
+QWidget* Window::Client() const { return client_; }
+
+QSize Window::ClientSize() const { return client_->size(); }
+
+void Window::SendCommand(int id, int notifyCode, uint32_t param) { OnCommand(id, notifyCode, param); }
+
+void Window::OnCommand(int, int, uint32_t) {}
+
+bool Window::OnMessage(int, uintptr_t, intptr_t, intptr_t&) { return false; }
+
+void Window::Paint(QPainter&, const QRect&) {}
+
+void Window::SetScrollUnits(int xUnit, int yUnit) {
+  xUnit_ = std::max(1, xUnit);
+  yUnit_ = std::max(1, yUnit);
+  hScroll_->setSingleStep(1);
+  vScroll_->setSingleStep(1);
+}
+
+void Window::SetScrollRange(int xRange, int yRange) {
+  xRange_ = std::max(0, xRange);
+  yRange_ = std::max(0, yRange);
+  UpdateScrollBars();
+}
+
+void Window::UpdateScrollBars() {
+  hScroll_->setRange(0, xRange_);
+  vScroll_->setRange(0, yRange_);
+  hScroll_->setVisible(xRange_ > 0);
+  vScroll_->setVisible(yRange_ > 0);
+  hScroll_->setPageStep(std::max(1, client_->width() / xUnit_));
+  vScroll_->setPageStep(std::max(1, client_->height() / yUnit_));
+}
+
+void Window::ScrollTo(int x, int y) {
+  hScroll_->setValue(std::clamp(x, 0, xRange_));
+  vScroll_->setValue(std::clamp(y, 0, yRange_));
+  client_->update();
+}
+
+QPoint Window::ScrollPosition() const { return {hScroll_->value(), vScroll_->value()}; }
+
+QPoint Window::ScrollOffset() const { return {hScroll_->value() * xUnit_, vScroll_->value() * yUnit_}; }
+
+bool Window::event(QEvent* e) {
+  if (e->type() == MessageEvent::EventType()) {
+    auto* m = static_cast<MessageEvent*>(e);
+    m->handled = OnMessage(m->message, m->wParam, m->lParam, m->result);
+    return true;
+  }
+  return QMainWindow::event(e);
+}
+
+void Window::closeEvent(QCloseEvent* e) {
+  if (CanClose()) {
+    e->accept();
+  } else {
+    e->ignore();
+  }
+}
+
+}  // namespace talvikko

@@ -1,0 +1,90 @@
+#include "platform/QtDeviceContext.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include "platform/Fonts.h"
+
+namespace talvikko {
+namespace {
+
+class ImageContext : public ::testing::Test {
+ protected:
+  ImageContext() : image(60, 40, QImage::Format_RGB32), painter(&image), dc(&painter, &image) {
+    image.fill(Qt::white);
+  }
+  QRgb At(int x, int y) {
+    painter.end();
+    const QRgb c = image.pixel(x, y);
+    painter.begin(&image);
+    return c;
+  }
+  QImage image;
+  QPainter painter;
+  QtDeviceContext dc;
+};
+
+TEST_F(ImageContext, FillRectCoversLeftAndTopButNotRightAndBottom) {
+  dc.FillRect({10, 5, 20, 15}, Brush::Solid(PaletteColour(13)));
+  EXPECT_EQ(At(10, 5), qRgb(255, 0, 0));
+  EXPECT_EQ(At(19, 14), qRgb(255, 0, 0));
+  EXPECT_EQ(At(20, 14), qRgb(255, 255, 255));
+  EXPECT_EQ(At(19, 15), qRgb(255, 255, 255));
+}
+
+TEST_F(ImageContext, LinesLeaveOutTheirEndPoint) {
+  dc.Line(5, 5, 15, 5);
+  dc.Line(30, 2, 30, 12);
+  EXPECT_EQ(At(5, 5), qRgb(0, 0, 0));
+  EXPECT_EQ(At(14, 5), qRgb(0, 0, 0));
+  EXPECT_EQ(At(15, 5), qRgb(255, 255, 255));
+  EXPECT_EQ(At(30, 11), qRgb(0, 0, 0));
+  EXPECT_EQ(At(30, 12), qRgb(255, 255, 255));
+}
+
+TEST_F(ImageContext, AnXorOutlineDrawnTwiceVanishesAndHasAllFourCorners) {
+  auto outline = [&] {
+    dc.SetRasterOp(RasterOp::XorPen);
+    dc.SelectPen({PenStyle::Solid, 1, {255, 0, 0}});
+    dc.MoveTo(10, 10);
+    dc.LineTo(40, 10);
+    dc.LineTo(40, 30);
+    dc.LineTo(10, 30);
+    dc.LineTo(10, 10);
+  };
+  outline();
+  const QRgb cyan = qRgb(0, 255, 255);  // red XOR white
+  for (auto [x, y] : {std::pair{10, 10}, {40, 10}, {40, 30}, {10, 30}, {25, 10}, {40, 20}}) {
+    EXPECT_EQ(At(x, y), cyan) << x << "," << y;
+  }
+  outline();
+  painter.end();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+}
+
+TEST_F(ImageContext, MeasuresInPixelsOfTheSelectedFont) {
+  dc.SelectFont(LogFont::Make(-14, 700, "ARIAL"));
+  const Size one = dc.TextExtent("M");
+  const Size two = dc.TextExtent("MM");
+  EXPECT_NEAR(two.cx, 2 * one.cx, 1);  // advances are fractional
+  EXPECT_GE(one.cy, 14);
+  EXPECT_LE(one.cy, 18);
+  EXPECT_EQ(dc.LineHeight(), one.cy);
+  EXPECT_EQ(dc.DeviceCaps(DeviceCap::HorzRes), 60);
+  EXPECT_EQ(dc.DeviceCaps(DeviceCap::VertRes), 40);
+}
+
+TEST(Fonts, ArialIsDrawnInLiberationSansOfTheCharacterHeight) {
+  const QFont f = FontFromLogFont(LogFont::Make(-42, 700, "ARIAL"));
+  EXPECT_EQ(f.family(), "Liberation Sans");
+  EXPECT_EQ(f.pixelSize(), 42);
+  EXPECT_EQ(f.weight(), QFont::Bold);
+  // A positive height is the whole cell: the character size is smaller.
+  const QFont cell = FontFromLogFont(LogFont::Make(42, 400, "ARIAL"));
+  EXPECT_LT(cell.pixelSize(), 42);
+  EXPECT_GT(cell.pixelSize(), 30);
+}
+
+}  // namespace
+}  // namespace talvikko

@@ -1,0 +1,156 @@
+#include "platform/Dialog.h"
+
+#include <QKeyEvent>
+#include <QApplication>
+#include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
+
+#include "platform/Controls.h"
+#include "tests/support/ScriptedSeam.h"
+
+namespace talvikko {
+namespace {
+
+using testing::ScriptedSeam;
+
+const DialogTemplate kForm = {
+    "TESTFORM",
+    "Form",
+    200,
+    100,
+    {
+        {ControlKind::Static, -1, "Name :", kSsLeft, 5, 10, 30, 10},
+        {ControlKind::Edit, 100, "", kWsTabStop, 40, 8, 100, 12},
+        {ControlKind::Static, -1, "Notes", kSsLeft, 5, 30, 60, 10},
+        {ControlKind::Edit, 101, "", kEsMultiline | kWsTabStop, 5, 42, 150, 30},
+        {ControlKind::RadioButton, 120, "one", 0, 160, 10, 30, 10},
+        {ControlKind::RadioButton, 121, "two", 0, 160, 22, 30, 10},
+        {ControlKind::RadioButton, 122, "three", 0, 160, 34, 30, 10},
+        {ControlKind::Button, 200, "&Go", kWsTabStop, 10, 80, 40, 14},
+        {ControlKind::DefButton, 201, "&Done", kWsTabStop, 60, 80, 40, 14},
+        {ControlKind::Button, 202, "Gray", kWsDisabled, 110, 80, 40, 14},
+    }};
+
+// Records the commands a dialog receives.
+class FormDialog : public Dialog {
+ public:
+  FormDialog() : Dialog(nullptr, kForm) {}
+  std::vector<std::pair<int, int>> commands;
+
+ protected:
+  void OnCommand(int id, int code, uint32_t param) override {
+    commands.emplace_back(id, code);
+    if (id == 201) EndDialog(201);
+    Dialog::OnCommand(id, code, param);
+  }
+};
+
+TEST(Dialog, SaveQuestionRunsThroughTheSeamAndAnswersWithTheButtonId) {
+  for (int button : {1, 2}) {
+    ScriptedSeam seam;
+    seam.ExpectDialogPress("SAVEQUESTION", button);
+    Dialog d(nullptr, "savequestion");  // resource names ignore case
+    EXPECT_EQ(d.windowTitle(), "Data has been changed !");
+    EXPECT_EQ(d.Execute(), button);
+  }
+}
+
+TEST(Dialog, EnterSendsTheDefaultButtonAndEscapeAndTheCloseBoxSendCancel) {
+  FormDialog d;
+  d.Open();
+  d.show();
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(&d, &enter);
+  ASSERT_TRUE(d.Ended());
+  EXPECT_EQ(d.Result(), 201);
+
+  FormDialog e;
+  e.Open();
+  e.show();
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(&e, &escape);
+  EXPECT_EQ(e.Result(), kIdCancel);
+
+  FormDialog f;
+  f.Open();
+  f.show();
+  f.close();
+  EXPECT_TRUE(f.Ended());
+  EXPECT_EQ(f.Result(), kIdCancel);
+}
+
+TEST(Dialog, ControlsReportTheirCommandsAndGrayedButtonsDoNothing) {
+  FormDialog d;
+  d.Open();
+  d.ItemAs<QPushButton>(200)->click();
+  d.Press(202);
+  dynamic_cast<EditControl*>(d.Item(100))->setText("x");
+  ASSERT_EQ(d.commands.size(), 2u);
+  EXPECT_EQ(d.commands[0], std::make_pair(200, 0));
+  EXPECT_EQ(d.commands[1], std::make_pair(100, 0x300));
+}
+
+TEST(Dialog, TextsCrossTheScreenBoundaryAsAnsiBytes) {
+  FormDialog d;
+  d.SetItemText(100, "S\xF8ren \x86");
+  EXPECT_EQ(d.ItemAs<QLineEdit>(100)->text(), QString::fromUtf8("S\xC3\xB8ren \xE2\x80\xA0"));
+  EXPECT_EQ(d.ItemText(100), "S\xF8ren \x86");
+  d.SetItemText(101, "line 1\r\n\r\nline 3");
+  EXPECT_EQ(d.ItemAs<QPlainTextEdit>(101)->toPlainText(), "line 1\n\nline 3");
+  EXPECT_EQ(d.ItemText(101), "line 1\r\n\r\nline 3");
+}
+
+TEST(Dialog, FieldsAreNamedByTheirLabels) {
+  FormDialog d;
+  EXPECT_EQ(d.Item(100)->accessibleName(), "Name :");
+  EXPECT_EQ(d.Item(101)->accessibleName(), "Notes");
+}
+
+TEST(Dialog, PlacesControlsInDialogUnitsOfItsFont) {
+  FormDialog d;
+  const QRect expected = d.UnitsToPixels(40, 8, 100, 12);
+  EXPECT_EQ(d.Item(100)->geometry(), expected);
+  EXPECT_EQ(d.size(), d.UnitsToPixels(0, 0, 200, 100).size());
+  // Four horizontal units are one average character of the dialog font.
+  EXPECT_GT(d.UnitsToPixels(0, 0, 4, 8).width(), 3);
+}
+
+TEST(Dialog, CheckRadioButtonLeavesOnlyTheChosenOneOn) {
+  FormDialog d;
+  d.SetCheckState(120, 1);
+  d.CheckRadioButton(120, 122, 122);
+  EXPECT_EQ(d.CheckState(120), 0);
+  EXPECT_EQ(d.CheckState(121), 0);
+  EXPECT_EQ(d.CheckState(122), 1);
+}
+
+TEST(Dialog, AttachPutsAProgramControlInPlaceOfTheTemplateControl) {
+  class Marker : public StaticControl {
+   public:
+    using StaticControl::StaticControl;
+  };
+  FormDialog d;
+  const QRect where = d.Item(100)->geometry();
+  auto* m = d.AttachAs<Marker>(100);
+  EXPECT_EQ(d.Item(100), m);
+  EXPECT_EQ(m->geometry(), where);
+  EXPECT_EQ(m->accessibleName(), "Name :");
+}
+
+TEST(Dialog, ScriptFailsWhenTheExpectedDialogIsNotShown) {
+  // A script step for another dialog makes the run fail and answers cancel.
+  ::testing::TestPartResultArray failures;
+  {
+    ::testing::ScopedFakeTestPartResultReporter reporter(
+        ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+    ScriptedSeam seam;
+    seam.ExpectDialogPress("OMTALVIK_F", 1);
+    Dialog d(nullptr, "SAVEQUESTION");
+    EXPECT_EQ(d.Execute(), kIdCancel);
+  }
+  ASSERT_GE(failures.size(), 1);
+  EXPECT_NE(std::string(failures.GetTestPartResult(0).message()).find("OMTALVIK_F"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace talvikko

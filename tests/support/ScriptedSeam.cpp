@@ -1,0 +1,152 @@
+#include "tests/support/ScriptedSeam.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/TextCodec.h"
+#include "resources/ResourceName.h"
+
+namespace talvikko::testing {
+namespace {
+
+const char* KindName(int k) {
+  static const char* kNames[] = {"dialog", "message", "open", "save", "font", "print", "setup"};
+  return kNames[k];
+}
+
+}  // namespace
+
+ScriptedSeam::ScriptedSeam() : installed_(*this) {}
+
+ScriptedSeam::~ScriptedSeam() {
+  for (const Step& s : steps_) {
+    ADD_FAILURE() << "expected " << KindName(static_cast<int>(s.kind)) << " '" << s.name << "' was never shown";
+  }
+}
+
+ScriptedSeam& ScriptedSeam::ExpectDialog(std::string resourceName, DialogAction act) {
+  steps_.push_back({Kind::Dialog, std::move(resourceName), std::move(act)});
+  return *this;
+}
+
+ScriptedSeam& ScriptedSeam::ExpectDialogPress(std::string resourceName, int buttonId) {
+  return ExpectDialog(std::move(resourceName), [buttonId](Dialog& d) { d.Press(buttonId); });
+}
+
+ScriptedSeam& ScriptedSeam::ExpectMessage(QString text, int answer) {
+  Step s{Kind::Message, text.toStdString()};
+  s.answer = answer;
+  steps_.push_back(std::move(s));
+  return *this;
+}
+
+ScriptedSeam& ScriptedSeam::ExpectOpenFile(std::optional<QString> answer) {
+  Step s{Kind::Open, "file-open dialog"};
+  s.file = std::move(answer);
+  steps_.push_back(std::move(s));
+  return *this;
+}
+
+ScriptedSeam& ScriptedSeam::ExpectSaveFile(std::optional<QString> answer) {
+  Step s{Kind::Save, "file-save dialog"};
+  s.file = std::move(answer);
+  steps_.push_back(std::move(s));
+  return *this;
+}
+
+ScriptedSeam& ScriptedSeam::ExpectFont(std::optional<LogFont> answer) {
+  Step s{Kind::Font, "font dialog"};
+  s.font = answer;
+  steps_.push_back(std::move(s));
+  return *this;
+}
+
+ScriptedSeam& ScriptedSeam::ExpectPrintDialog(std::optional<PageRange> answer) {
+  Step s{Kind::Print, "print dialog"};
+  s.range = answer;
+  steps_.push_back(std::move(s));
+  return *this;
+}
+
+ScriptedSeam& ScriptedSeam::ExpectPrinterSetup(bool answer) {
+  Step s{Kind::Setup, "printer setup"};
+  s.answer = answer ? 1 : 0;
+  steps_.push_back(std::move(s));
+  return *this;
+}
+
+std::optional<ScriptedSeam::Step> ScriptedSeam::Take(Kind kind, const std::string& what) {
+  log_.push_back(std::string(KindName(static_cast<int>(kind))) + " " + what);
+  if (steps_.empty()) {
+    ADD_FAILURE() << "unexpected " << KindName(static_cast<int>(kind)) << " '" << what << "'";
+    return std::nullopt;
+  }
+  Step s = std::move(steps_.front());
+  steps_.pop_front();
+  const bool sameKind = s.kind == kind;
+  const bool sameName = kind == Kind::Dialog ? SameResourceName(s.name, what)
+                                             : (kind != Kind::Message || s.name == what);
+  if (!sameKind || !sameName) {
+    ADD_FAILURE() << "expected " << KindName(static_cast<int>(s.kind)) << " '" << s.name << "' but got "
+                  << KindName(static_cast<int>(kind)) << " '" << what << "'";
+    return std::nullopt;
+  }
+  return s;
+}
+
+int ScriptedSeam::RunDialog(Dialog& dialog) {
+  const auto step = Take(Kind::Dialog, std::string(dialog.ResourceName()));
+  dialog.Open();
+  if (dialog.Ended()) return dialog.Result();
+  if (!step) return kIdCancel;
+  dialog.show();
+  step->act(dialog);
+  if (!dialog.Ended()) {
+    ADD_FAILURE() << "dialog " << dialog.ResourceName().data() << " is still open after its script step";
+    dialog.hide();
+    return kIdCancel;
+  }
+  dialog.hide();
+  return dialog.Result();
+}
+
+int ScriptedSeam::MessageBox(QWidget*, const QString& text, const QString& caption, MessageIcon icon,
+                             MessageButtons buttons) {
+  lastCaption_ = caption;
+  lastIcon_ = icon;
+  const auto step = Take(Kind::Message, text.toStdString());
+  if (!step) return buttons == MessageButtons::YesNo ? kIdNo : kIdOk;
+  return step->answer;
+}
+
+void ScriptedSeam::Beep() { ++beeps_; }
+
+std::optional<QString> ScriptedSeam::OpenFileName(QWidget*, const QString& pattern, const QString& proposed) {
+  lastPattern_ = pattern;
+  lastProposed_ = proposed;
+  const auto step = Take(Kind::Open, pattern.toStdString());
+  return step ? step->file : std::nullopt;
+}
+
+std::optional<QString> ScriptedSeam::SaveFileName(QWidget*, const QString& pattern, const QString& proposed) {
+  lastPattern_ = pattern;
+  lastProposed_ = proposed;
+  const auto step = Take(Kind::Save, pattern.toStdString());
+  return step ? step->file : std::nullopt;
+}
+
+std::optional<LogFont> ScriptedSeam::ChooseFont(QWidget*, const LogFont&, QPrinter&) {
+  const auto step = Take(Kind::Font, "font dialog");
+  return step ? step->font : std::nullopt;
+}
+
+std::optional<PageRange> ScriptedSeam::PrintDialog(QWidget*, QPrinter&, int) {
+  const auto step = Take(Kind::Print, "print dialog");
+  return step ? step->range : std::nullopt;
+}
+
+bool ScriptedSeam::PrinterSetup(QWidget*, QPrinter&) {
+  const auto step = Take(Kind::Setup, "printer setup");
+  return step && step->answer != 0;
+}
+
+}  // namespace talvikko::testing
