@@ -1,0 +1,49 @@
+#include "shell/Application.h"
+
+#include <QDate>
+
+#include "dialogkit/DialogLook.h"
+#include "shell/SeamPrompts.h"
+
+namespace talvikko {
+
+App::App() {
+  // 1. The dialog kit's shared drawing resources.
+  SharedLook();
+  // 2. Settings and dates: today's date, the shared printer with its context and the font size
+  //    factor, the settings record type; nothing changed yet, no function-key texts.
+  const QDate today = QDate::currentDate();
+  state_.currentYear = today.year();
+  state_.todayText = MakeTodayText(today.year(), today.month(), today.day());
+  printer_ = std::make_unique<SharedPrinter>();
+  printerContext_ = printer_->CreateDeviceContext();
+  const int vertSize = printerContext_->DeviceCaps(DeviceCap::VertSize);
+  if (vertSize > 0)
+    fontSizeFactor_ = static_cast<double>(printerContext_->DeviceCaps(DeviceCap::VertRes)) / vertSize * 19.5 / 72.0;
+  RegisterSettingsType(state_.streamTypes);
+  state_.db.dataChanged = false;
+  state_.functionKeyTexts.fill({});
+  // 3. The printouts: no printout window, "*.txt" for "&Write to file".
+  state_.printoutWindowOpen = false;
+  state_.textFileName = "*.txt";
+  // 4. The record types of the database file.
+  RegisterRecordTypes(state_.streamTypes);
+  prompts_ = std::make_unique<SeamPrompts>(*this);
+}
+
+App::~App() = default;
+
+void App::RenewPrinterContext() {
+  if (printer_) printerContext_ = printer_->CreateDeviceContext();
+}
+
+void App::ReleasePrinter() {
+  printerContext_.reset();
+  printer_.reset();
+}
+
+void App::Help(QWidget* owner, HelpCommand command, int data) {
+  help_.WinHelp(owner, state_.helpFileName, command, data);
+}
+
+}  // namespace talvikko

@@ -1,0 +1,103 @@
+#include "shell/MainWindow.h"
+
+#include "model/DatabaseFile.h"
+#include "model/Profile.h"
+#include "platform/Bitmaps.h"
+#include "platform/Codepage.h"
+#include "platform/TextCodec.h"
+#include "shell/Application.h"
+#include "shell/ShellDialogs.h"
+
+namespace talvikko {
+namespace cmd {
+inline constexpr int kNew = 1101, kOpen = 1102, kSave = 1103, kSaveAs = 1104, kImport = 1105, kExport = 1106,
+                     kExit = 1107;
+inline constexpr int kHelpIndex = 1901, kIntroduction = 1902, kAbout = 1903;
+}  // namespace cmd
+
+MainWindow::MainWindow(App& app) : Window(nullptr, "mainmenu"), app_(app), logo_(LoadBitmap("logobit1")) {
+  setObjectName(QStringLiteral("sukuwindow"));
+  setWindowTitle(QStringLiteral("Mainmenu"));
+  setWindowIcon(LoadIcon("aatalvikko"));
+  QPalette palette = Client()->palette();
+  palette.setColor(QPalette::Window, QColor(128, 128, 128));  // the stock gray brush
+  Client()->setPalette(palette);
+  Client()->setAutoFillBackground(true);
+  move(60, 60);
+  resize(500, 250);
+  SetupWindow();
+}
+
+void MainWindow::SetupWindow() {
+  app_.SetMainWindow(this);
+  AppState& s = app_.state();
+  const LoadedProfile profile = LoadProfile(s.profilePath, s.streamTypes);
+  s.settings = profile.settings;
+  if (profile.status == ProfileStatus::kDamaged) app_.prompts().ShowMessage(msg::kDamagedProfile, true);
+  const WindowRect& r = s.settings.mainWindowRect;
+  move(r.left, r.top);
+  resize(r.right - r.left, r.bottom - r.top);
+  s.db = Database{};
+  if (s.settings.autoOpen) AutoOpenDatabase(s.db, s.settings, s.streamTypes, app_.prompts());
+  UpdateCaption();
+}
+
+void MainWindow::UpdateCaption() {
+  // The name keeps its case; only the caption shows it in capitals.
+  setWindowTitle(FromAnsi(AnsiUpper(Utf8ToAnsi(app_.db().currentFileName))));
+}
+
+void MainWindow::Paint(QPainter& painter, const QRect&) {
+  if (logo_.isNull()) return;
+  const QSize client = ClientSize();
+  // Divisions truncate towards zero: in a small window the logo's corner lies off the client.
+  painter.drawPixmap((client.width() - logo_.width()) / 2, (client.height() - logo_.height()) / 2, logo_);
+}
+
+void MainWindow::OnCommand(int id, int, uint32_t) {
+  AppState& s = app_.state();
+  UserPrompts& prompts = app_.prompts();
+  switch (id) {
+    case cmd::kNew:
+      AskToSave(s.db, s.settings, prompts, s.profilePath);
+      NewDatabase(s.db);
+      UpdateCaption();
+      break;
+    case cmd::kOpen:
+      AskToSave(s.db, s.settings, prompts, s.profilePath);
+      OpenDatabase(s.db, s.streamTypes, prompts);
+      UpdateCaption();
+      break;
+    case cmd::kSave: SaveDatabase(s.db, s.settings, prompts); break;
+    case cmd::kSaveAs:
+      SaveDatabaseAs(s.db, prompts);
+      UpdateCaption();
+      break;
+    case cmd::kExit: close(); break;
+    case cmd::kHelpIndex: app_.Help(this, HelpCommand::Index, 0); break;
+    case cmd::kIntroduction: app_.Help(this, HelpCommand::Context, 1); break;
+    case cmd::kAbout: {
+      AboutBox about(this);
+      about.Execute();
+      break;
+    }
+    default: break;  // commands of the parts still to come
+  }
+}
+
+bool MainWindow::CanClose() {
+  if (closed_) return true;
+  closed_ = true;
+  AppState& s = app_.state();
+  s.settings.mainWindowRect = {static_cast<int16_t>(x()), static_cast<int16_t>(y()),
+                               static_cast<int16_t>(x() + width()), static_cast<int16_t>(y() + height())};
+  AskToSave(s.db, s.settings, app_.prompts(), s.profilePath);
+  app_.ReleasePrinter();
+  s.db.persons.Clear();
+  s.db.families.Clear();
+  app_.Help(this, HelpCommand::Quit, 0);
+  emit Closed();
+  return true;
+}
+
+}  // namespace talvikko

@@ -1,0 +1,17 @@
+#pragma once
+// The about box of the main window (OMTALVIK_F): the product name, the version and the icon.
+
+#include "platform/Dialog.h"
+
+namespace talvikko {
+
+class AboutBox : public Dialog {
+  Q_OBJECT
+ public:
+  explicit AboutBox(QWidget* parent) : Dialog(parent, "OMTALVIK_F") {}
+
+ protected:
+  void SetupWindow() override { SetItemText(100, "Version 1.00"); }
+};
+
+}  // namespace talvikko

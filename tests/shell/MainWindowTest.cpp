@@ -1,0 +1,234 @@
+#include "shell/MainWindow.h"
+
+#include <QImage>
+#include <QWidget>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+
+#include "model/DatabaseFile.h"
+#include "model/FileBytes.h"
+#include "model/Profile.h"
+#include "platform/Bitmaps.h"
+#include "shell/Application.h"
+#include "shell/Messages.h"
+#include "tests/support/ScriptedSeam.h"
+
+namespace talvikko {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ScriptedSeam;
+
+std::vector<uint8_t> FileBytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  MainWindowTest() : dir(fs::temp_directory_path() / ("talvik-shell-" + std::to_string(::getpid()) + "-" + Name())) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    previousDir = fs::current_path();
+    fs::current_path(dir);
+    app.state().profilePath = dir / kProfileFileName;
+  }
+  ~MainWindowTest() override {
+    fs::current_path(previousDir);
+    fs::remove_all(dir);
+  }
+  static std::string Name() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
+  QString Path(const char* name) const { return QString::fromStdString((dir / name).string()); }
+
+  void WriteProfile(const Settings& s) { SaveProfile(s, app.state().profilePath); }
+
+  fs::path dir;
+  fs::path previousDir;
+  ScriptedSeam seam;
+  App app;
+};
+
+TEST_F(MainWindowTest, FirstStartPlacesTheWindowAndCentresTheLogo) {
+  MainWindow w(app);
+  EXPECT_EQ(w.pos(), QPoint(60, 60));
+  EXPECT_EQ(w.size(), QSize(500, 250));
+  EXPECT_EQ(w.windowTitle(), "NONAME.GEN");
+  EXPECT_EQ(app.settings().sortOrder, 1);
+  EXPECT_EQ(app.settings().dateFormat, 0);
+
+  w.show();
+  const QImage shot = w.Client()->grab().toImage();
+  const QImage logo = LoadBitmap("logobit1").toImage();
+  ASSERT_EQ(logo.size(), QSize(405, 185));
+  const int left = (shot.width() - 405) / 2;
+  const int top = (shot.height() - 185) / 2;
+  for (auto [x, y] : {std::pair{0, 0}, {404, 184}, {200, 90}, {60, 100}}) {
+    EXPECT_EQ(shot.pixel(left + x, top + y), logo.pixel(x, y)) << x << "," << y;
+  }
+  // Outside the logo the stock gray brush shows.
+  EXPECT_EQ(shot.pixel(left - 1, top + 10), qRgb(128, 128, 128));
+}
+
+TEST_F(MainWindowTest, NarrowWindowShowsTheMiddleOfTheLogo) {
+  MainWindow w(app);
+  w.show();
+  w.resize(200, 250);
+  const QImage shot = w.Client()->grab().toImage();
+  const QImage logo = LoadBitmap("logobit1").toImage();
+  const int left = (shot.width() - 405) / 2;  // negative: the logo's corner lies left of the client
+  const int top = (shot.height() - 185) / 2;
+  ASSERT_LT(left, 0);
+  EXPECT_EQ(shot.pixel(0, top + 90), logo.pixel(-left, 90));
+  EXPECT_EQ(shot.pixel(shot.width() - 1, top + 90), logo.pixel(shot.width() - 1 - left, 90));
+}
+
+TEST_F(MainWindowTest, SaveAsRightAfterStartWritesTheEmptyDatabase) {
+  MainWindow w(app);
+  seam.ExpectSaveFile(Path("empty.gen"));
+  w.SendCommand(1104);
+  EXPECT_EQ(FileBytes(dir / "empty.gen"),
+            (std::vector<uint8_t>{0xEC, 0x03, 0, 0, 10, 0, 5, 0, 0xED, 0x03, 0, 0, 10, 0, 5, 0}));
+  EXPECT_EQ(seam.LastPattern(), "*.GEN");
+  EXPECT_EQ(w.windowTitle(), Path("EMPTY.GEN").toUpper());
+}
+
+TEST_F(MainWindowTest, CaptionShowsCapitalsWhileTheFileNameKeepsItsCase) {
+  Database saved;
+  saved.persons.Append(std::make_unique<Person>(1));
+  ASSERT_TRUE(WriteFileBytes(dir / "family.gen", DatabaseFileBytes(saved.persons, saved.families)));
+  MainWindow w(app);
+  seam.ExpectOpenFile(Path("family.gen"));
+  w.SendCommand(1102);
+  EXPECT_EQ(w.windowTitle(), Path("family.gen").toUpper());
+  EXPECT_EQ(app.db().currentFileName, (dir / "family.gen").string());
+  EXPECT_EQ(app.db().persons.count(), 1);
+
+  // Save writes where the file really is and leaves the caption alone.
+  app.db().dataChanged = true;
+  w.setWindowTitle("unchanged");
+  w.SendCommand(1103);
+  EXPECT_FALSE(app.db().dataChanged);
+  EXPECT_EQ(w.windowTitle(), "unchanged");
+  EXPECT_FALSE(fs::exists(dir / "FAMILY.GEN"));
+}
+
+TEST_F(MainWindowTest, AFileThatCannotBeReadKeepsTheDatabaseAndTheProgramRunning) {
+  std::ofstream(dir / "damaged.gen", std::ios::binary) << "\xEC\x03\x05\x00garbage";
+  MainWindow w(app);
+  app.db().persons.Append(std::make_unique<Person>(1));
+  seam.ExpectOpenFile(Path("missing.gen")).ExpectMessage("The file cannot be opened");
+  seam.ExpectOpenFile(Path("damaged.gen")).ExpectMessage("The file is damaged or is not a Talvikko database");
+  w.SendCommand(1102);
+  w.SendCommand(1102);
+  EXPECT_EQ(w.windowTitle(), "NONAME.GEN");
+  EXPECT_EQ(app.db().currentFileName, "NONAME.GEN");
+  EXPECT_EQ(app.db().persons.count(), 1);
+  EXPECT_GE(seam.Beeps(), 2);
+  EXPECT_TRUE(w.isEnabled());
+}
+
+TEST_F(MainWindowTest, ClosingStoresThePlaceAndWritesTheProfileEvenWhenNotSaving) {
+  MainWindow w(app);
+  w.move(100, 120);
+  w.resize(300, 200);
+  app.db().dataChanged = true;
+  seam.ExpectDialogPress("SAVEQUESTION", 2);
+  bool closed = false;
+  QObject::connect(&w, &MainWindow::Closed, [&] { closed = true; });
+  w.SendCommand(1107);
+  EXPECT_TRUE(closed);
+  const auto bytes = FileBytes(dir / kProfileFileName);
+  ASSERT_EQ(bytes.size(), 331u);
+  EXPECT_EQ(bytes[0] | (bytes[1] << 8), 1002);
+  const LoadedProfile back = LoadProfile(dir / kProfileFileName, app.state().streamTypes);
+  EXPECT_EQ(back.settings.mainWindowRect, (WindowRect{100, 120, 400, 320}));
+  EXPECT_FALSE(fs::exists(dir / "NONAME.GEN"));
+  EXPECT_EQ(app.help().lastCommand(), HelpCommand::Quit);
+}
+
+TEST_F(MainWindowTest, ThePlaceOfTheLastRunIsTakenAgain) {
+  Settings s;
+  s.mainWindowRect = {30, 40, 730, 540};
+  WriteProfile(s);
+  MainWindow w(app);
+  EXPECT_EQ(w.pos(), QPoint(30, 40));
+  EXPECT_EQ(w.size(), QSize(700, 500));
+}
+
+TEST_F(MainWindowTest, AutoOpenFileIsOpenedAtStartOrReportedMissing) {
+  Database saved;
+  saved.persons.Append(std::make_unique<Person>(1));
+  saved.persons.Append(std::make_unique<Person>(2));
+  ASSERT_TRUE(WriteFileBytes(dir / "sample.gen", DatabaseFileBytes(saved.persons, saved.families)));
+  Settings s;
+  s.autoOpen = true;
+  s.SetAutoOpenFile("sample.gen");
+  WriteProfile(s);
+  {
+    MainWindow w(app);
+    EXPECT_EQ(app.db().persons.count(), 2);
+    EXPECT_EQ(w.windowTitle(), "SAMPLE.GEN");
+    EXPECT_TRUE(app.db().hasFileName);
+  }
+  fs::remove(dir / "sample.gen");
+  seam.ExpectMessage("The auto-open file does not exist");
+  MainWindow w(app);
+  EXPECT_EQ(app.db().persons.count(), 0);
+  EXPECT_EQ(w.windowTitle(), "NONAME.GEN");
+  EXPECT_FALSE(app.db().hasFileName);
+}
+
+TEST_F(MainWindowTest, DamagedProfileGivesInstallationValuesAndAMessage) {
+  std::ofstream(dir / kProfileFileName, std::ios::binary) << "\x01\x02\x03\x04";
+  seam.ExpectMessage("The profile file is damaged; the installation values are used");
+  MainWindow w(app);
+  EXPECT_EQ(w.pos(), QPoint(60, 60));
+}
+
+TEST_F(MainWindowTest, AboutBoxShowsTheVersion) {
+  MainWindow w(app);
+  seam.ExpectDialog("OMTALVIK_F", [](Dialog& d) {
+    EXPECT_EQ(d.ItemText(100), "Version 1.00");
+    EXPECT_EQ(d.windowTitle(), "Untitled Dialog");
+    d.Press(1);
+  });
+  w.SendCommand(1903);
+}
+
+TEST_F(MainWindowTest, HelpMenuOpensTheIndexAndTheIntroduction) {
+  MainWindow w(app);
+  w.SendCommand(1901);
+  EXPECT_EQ(app.help().lastCommand(), HelpCommand::Index);
+  w.SendCommand(1902);
+  EXPECT_EQ(app.help().lastContext(), 1);
+  ASSERT_NE(app.help().HelpWindow(), nullptr);
+  EXPECT_TRUE(app.help().HelpWindow()->isVisible());
+}
+
+TEST_F(MainWindowTest, NewAsksToSaveAndEmptiesTheDatabase) {
+  MainWindow w(app);
+  app.db().persons.Append(std::make_unique<Person>(1));
+  app.db().dataChanged = true;
+  app.db().hasFileName = true;
+  app.db().currentFileName = (dir / "kept.gen").string();
+  seam.ExpectDialogPress("SAVEQUESTION", 1);
+  w.SendCommand(1101);
+  EXPECT_TRUE(fs::exists(dir / "kept.gen"));
+  EXPECT_EQ(app.db().persons.count(), 0);
+  EXPECT_EQ(w.windowTitle(), "NONAME.GEN");
+  EXPECT_TRUE(fs::exists(dir / kProfileFileName));
+}
+
+TEST(ShowMessage, ShowsTheNumberedTextWithTheMessageCaption) {
+  ScriptedSeam seam;
+  seam.ExpectMessage("No data fullfills the criteria");
+  ShowMessage(12, true, nullptr);
+  EXPECT_EQ(seam.LastCaption(), "Message");
+  EXPECT_EQ(seam.LastIcon(), MessageIcon::Information);
+  EXPECT_EQ(seam.Beeps(), 1);
+}
+
+}  // namespace
+}  // namespace talvikko
