@@ -3,6 +3,7 @@
 # family database is made; its profile file opens the database automatically.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root="$(pwd)"
 source tools/deps.sh
 talvikko_ensure_packages
 cmake --preset default
@@ -10,8 +11,8 @@ cmake --build --preset default --target talvik talvik_sample
 work="${TALVIKKO_WORK:-${XDG_DATA_HOME:-$HOME/.local/share}/talvikko}"
 if [ ! -e "$work/sukuprof.dat" ]; then
   mkdir -p "$work"
-  build/default/tools/talvik_sample "$work"
+  "$root/build/default/tools/talvik_sample" "$work"
   echo "Made the working folder $work with a sample family database."
 fi
 cd "$work"
-exec "$OLDPWD/build/default/shell/talvik"
+exec "$root/build/default/shell/talvik"

@@ -8,9 +8,10 @@
 namespace talvikko {
 
 const std::vector<DialogTemplate>& ShellDialogs();
+const std::vector<DialogTemplate>& InstallerDialogs();
 
 inline std::vector<const std::vector<DialogTemplate>*> AllDialogLists() {
-  return {&ShellDialogs()};
+  return {&ShellDialogs(), &InstallerDialogs()};
 }
 
 }  // namespace talvikko
