@@ -1,0 +1,28 @@
+#pragma once
+// The family database of a run: the two collections and the state of the file they come
+// from. The program keeps one; tests make their own.
+
+#include <string>
+
+#include "model/RecordList.h"
+
+namespace talvikko {
+
+inline constexpr const char* kNoFileName = "NONAME.GEN";
+
+struct Database {
+  PersonList persons;
+  FamilyList families;
+  std::string currentFileName = kNoFileName;  // a full path, case kept
+  bool hasFileName = false;  // currentFileName was opened, saved or chosen
+  bool dataChanged = false;  // memory differs from the file
+};
+
+// The record at the 1-based number (which may be a placeholder); none for 0 and for a
+// number beyond the collection.
+Person* PersonByNumber(Database& db, int number);
+const Person* PersonByNumber(const Database& db, int number);
+Family* FamilyByNumber(Database& db, int number);
+const Family* FamilyByNumber(const Database& db, int number);
+
+}  // namespace talvikko

@@ -1,0 +1,33 @@
+#include "model/Family.h"
+
+namespace talvikko {
+
+Family::Family(int16_t number) { header_[kNumberWord] = number; }
+
+int16_t Family::Child(int i) const {
+  return (i >= 1 && i <= kMaxChildren) ? header_[kFirstChildWord + i - 1] : 0;
+}
+
+void Family::SetChild(int i, int16_t person) {
+  if (i >= 1 && i <= kMaxChildren) header_[kFirstChildWord + i - 1] = person;
+}
+
+void Family::Write(ObjectWriter& out) const {
+  for (int16_t word : header_) out.Int16(word);
+  marriage_.WriteBlock(out);
+  marriage_.WriteTexts(out);
+  divorceDate_.Write(out);
+}
+
+std::unique_ptr<Family> Family::Read(ObjectReader& in) {
+  auto family = std::make_unique<Family>(0);
+  for (int16_t& word : family->header_) word = in.Int16();
+  if (family->childCount() < 0 || family->childCount() > kMaxChildren) in.Fail();
+  family->marriage_.ReadBlock(in);
+  family->marriage_.ReadTexts(in);
+  family->divorceDate_.Read(in);
+  if (in.failed()) return nullptr;
+  return family;
+}
+
+}  // namespace talvikko

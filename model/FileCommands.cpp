@@ -1,0 +1,108 @@
+#include "model/DatabaseFile.h"
+#include "model/FileBytes.h"
+#include "model/Profile.h"
+
+namespace talvikko {
+namespace {
+
+void TakeContents(Database& db, DatabaseContents&& contents, std::string fileName) {
+  db.persons = std::move(contents.persons);
+  db.families = std::move(contents.families);
+  db.currentFileName = std::move(fileName);
+  db.hasFileName = true;
+  db.dataChanged = false;
+}
+
+// The rename replaces an older backup. Its failure does not matter to the save itself: the
+// first save of a new file has nothing to rename.
+void MakeBackup(const std::filesystem::path& path) {
+  std::error_code ignored;
+  std::filesystem::rename(path, BackupFileName(path.string()), ignored);
+}
+
+bool WriteDatabase(Database& db, bool backup, UserPrompts& prompts) {
+  const std::vector<uint8_t> bytes = DatabaseFileBytes(db.persons, db.families);
+  if (!ReplaceFileBytes(db.currentFileName, bytes, backup ? &MakeBackup : nullptr)) {
+    prompts.ShowMessage(msg::kCannotWrite, true);
+    return false;
+  }
+  db.dataChanged = false;
+  return true;
+}
+
+}  // namespace
+
+std::string BackupFileName(std::string_view fileName) {
+  const std::size_t keep = fileName.size() >= 3 ? fileName.size() - 3 : 0;
+  return std::string(fileName.substr(0, keep)) + "BAK";
+}
+
+void NewDatabase(Database& db) {
+  db.persons.Clear();
+  db.families.Clear();
+  db.currentFileName = kNoFileName;
+  db.hasFileName = false;
+  db.dataChanged = false;
+}
+
+bool OpenDatabase(Database& db, const StreamTypes& types, UserPrompts& prompts) {
+  const std::optional<std::string> chosen = prompts.ChooseFileToOpen(kDatabasePattern);
+  if (!chosen) return false;
+  const auto bytes = ReadFileBytes(*chosen);
+  if (!bytes) {
+    prompts.ShowMessage(msg::kCannotOpen, true);
+    return false;
+  }
+  auto contents = ReadDatabaseFile(*bytes, types);
+  if (!contents) {
+    prompts.ShowMessage(msg::kDamagedDatabase, true);
+    return false;
+  }
+  TakeContents(db, std::move(*contents), *chosen);
+  return true;
+}
+
+void AutoOpenDatabase(Database& db, const Settings& settings, const StreamTypes& types, UserPrompts& prompts) {
+  const std::string fileName(settings.AutoOpenFile());
+  NewDatabase(db);
+  const auto bytes = ReadFileBytes(fileName);
+  if (!bytes) {
+    prompts.ShowMessage(msg::kNoAutoOpenFile, true);
+    return;
+  }
+  auto contents = ReadDatabaseFile(*bytes, types);
+  if (!contents) {
+    prompts.ShowMessage(msg::kDamagedDatabase, true);
+    return;
+  }
+  TakeContents(db, std::move(*contents), fileName);
+}
+
+bool SaveDatabase(Database& db, const Settings& settings, UserPrompts& prompts) {
+  if (!db.hasFileName) {
+    prompts.ShowMessage(msg::kNoName, true);
+    return false;
+  }
+  return WriteDatabase(db, settings.useBackup, prompts);
+}
+
+bool SaveDatabaseAs(Database& db, UserPrompts& prompts) {
+  const std::optional<std::string> chosen = prompts.ChooseFileToSave(kDatabasePattern, db.currentFileName);
+  if (!chosen) return false;
+  db.currentFileName = *chosen;
+  db.hasFileName = true;
+  return WriteDatabase(db, false, prompts);
+}
+
+void AskToSave(Database& db, const Settings& settings, UserPrompts& prompts,
+               const std::filesystem::path& profilePath) {
+  if (db.dataChanged && (settings.autoSave || prompts.AskSaveChanges())) {
+    if (db.hasFileName)
+      SaveDatabase(db, settings, prompts);
+    else
+      SaveDatabaseAs(db, prompts);
+  }
+  SaveProfile(settings, profilePath);
+}
+
+}  // namespace talvikko

@@ -1,0 +1,126 @@
+#pragma once
+// The object stream of the database and profile files: little-endian words and bytes, each
+// object written as its type id followed by its own fields, read back through a registry of
+// type ids. The reader never reads past its bytes; any such attempt marks the stream failed.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace talvikko {
+
+namespace type_id {
+inline constexpr uint16_t kNone = 0;  // an absent object
+inline constexpr uint16_t kPerson = 1000;
+inline constexpr uint16_t kFamily = 1001;
+inline constexpr uint16_t kSettings = 1002;
+inline constexpr uint16_t kPersonList = 1004;
+inline constexpr uint16_t kFamilyList = 1005;
+}  // namespace type_id
+
+// Appends little-endian values to a byte vector.
+class ObjectWriter {
+ public:
+  void Byte(uint8_t value) { bytes_.push_back(value); }
+  void Word(uint16_t value);
+  void Int16(int16_t value) { Word(static_cast<uint16_t>(value)); }
+  void Bytes(std::span<const uint8_t> bytes);
+  void Chars(std::string_view chars);
+
+  const std::vector<uint8_t>& bytes() const { return bytes_; }
+  std::vector<uint8_t> Take() { return std::move(bytes_); }
+
+ private:
+  std::vector<uint8_t> bytes_;
+};
+
+// A bounds-checked reader. After a failure every read gives zeros or nothing, so a record
+// reader may read on and test failed() once at its end.
+class ObjectReader {
+ public:
+  explicit ObjectReader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+
+  uint8_t Byte();
+  uint16_t Word();
+  int16_t Int16() { return static_cast<int16_t>(Word()); }
+  // The next n bytes, or an empty span (and failure) when fewer remain.
+  std::span<const uint8_t> Bytes(std::size_t n);
+
+  // Marks the stream failed for a reason of content (a wrong type id, a count out of range).
+  void Fail() { failed_ = true; }
+  bool failed() const { return failed_; }
+  std::size_t remaining() const { return failed_ ? 0 : bytes_.size() - pos_; }
+  bool AtEnd() const { return remaining() == 0; }
+
+ private:
+  std::span<const uint8_t> bytes_;
+  std::size_t pos_ = 0;
+  bool failed_ = false;
+};
+
+// A record that can be written to the stream.
+class Streamable {
+ public:
+  Streamable() = default;
+  Streamable(const Streamable&) = default;
+  Streamable(Streamable&&) = default;
+  Streamable& operator=(const Streamable&) = default;
+  Streamable& operator=(Streamable&&) = default;
+  virtual ~Streamable() = default;
+  virtual uint16_t TypeId() const = 0;
+  // The record's own fields, without the type id.
+  virtual void Write(ObjectWriter& out) const = 0;
+};
+
+class StreamTypes;
+
+// Writes the type id and the fields of an object, or type id 0 for none.
+void WriteObject(ObjectWriter& out, const Streamable* object);
+
+// The registered record types of a run: type id to the function that reads the fields
+// following that id.
+class StreamTypes {
+ public:
+  using ReadFunction = std::function<std::unique_ptr<Streamable>(ObjectReader&, const StreamTypes&)>;
+
+  void Register(uint16_t typeId, ReadFunction read);
+
+  // The next object: none for type id 0, none and a failed stream for an unregistered id or
+  // when its fields cannot be read.
+  std::unique_ptr<Streamable> ReadObject(ObjectReader& in) const;
+
+  // The next object, which must have the given type id and be a T: anything else (type 0
+  // included) fails the stream. The id is checked before any field is read, so a foreign
+  // object never starts a nested read.
+  template <class T>
+  std::unique_ptr<T> ReadObjectOf(ObjectReader& in, uint16_t typeId) const {
+    if (in.Word() != typeId) {
+      in.Fail();
+      return nullptr;
+    }
+    std::unique_ptr<Streamable> object = ReadFields(in, typeId);
+    if (auto* typed = dynamic_cast<T*>(object.get())) {
+      object.release();
+      return std::unique_ptr<T>(typed);
+    }
+    in.Fail();
+    return nullptr;
+  }
+
+ private:
+  std::unique_ptr<Streamable> ReadFields(ObjectReader& in, uint16_t typeId) const;
+
+  std::map<uint16_t, ReadFunction> readers_;
+};
+
+// The start-up registers the records and collections of the database file (1000, 1001,
+// 1004, 1005), then the settings record of the profile file (1002).
+void RegisterRecordTypes(StreamTypes& types);
+void RegisterSettingsType(StreamTypes& types);
+
+}  // namespace talvikko

@@ -1,0 +1,69 @@
+#include "model/Person.h"
+
+namespace talvikko {
+namespace {
+
+// Counts read from a file are checked against the bytes present before storage is made.
+bool CountFits(ObjectReader& in, int count, int minimum, std::size_t bytesEach) {
+  if (count < minimum || static_cast<std::size_t>(count) * bytesEach > in.remaining()) {
+    in.Fail();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Person::Person(int16_t number)
+    : header_(kHeaderWords, 0), slots_(kSlots), events_(kEvents) {
+  header_[kNumberWord] = number;
+  header_[kSexWord] = 1;
+  header_[kSlotCountWord] = kSlots;
+  header_[kEventCountWord] = kEvents;
+}
+
+int16_t Person::Marriage(int i) const {
+  return (i >= 1 && i <= kMaxMarriages) ? header_[kFirstMarriageWord + i - 1] : 0;
+}
+
+void Person::SetMarriage(int i, int16_t family) {
+  if (i >= 1 && i <= kMaxMarriages) header_[kFirstMarriageWord + i - 1] = family;
+}
+
+void Person::Write(ObjectWriter& out) const {
+  out.Int16(static_cast<int16_t>(header_.size()));
+  for (int16_t word : header_) out.Int16(word);
+  for (const EventRecord& e : events_) e.WriteBlock(out);
+  for (const EventRecord& e : events_) e.WriteTexts(out);
+  for (const TextSlot& s : slots_) s.WriteEntry(out);
+  for (const TextSlot& s : slots_) s.WriteText(out);
+}
+
+std::unique_ptr<Person> Person::Read(ObjectReader& in) {
+  auto person = std::make_unique<Person>(0);
+  const int headerLength = in.Int16();
+  if (!CountFits(in, headerLength, kHeaderWords, 2)) return nullptr;
+  person->header_.resize(static_cast<std::size_t>(headerLength));
+  for (int16_t& word : person->header_) word = in.Int16();
+
+  if (person->marriageCount() < 0 || person->marriageCount() > kMaxMarriages) {
+    in.Fail();
+    return nullptr;
+  }
+  const int eventCount = person->header_[kEventCountWord];
+  if (!CountFits(in, eventCount, kEvents, EventRecord::kStreamSize)) return nullptr;
+  person->events_.resize(static_cast<std::size_t>(eventCount));
+  for (EventRecord& e : person->events_) e.ReadBlock(in);
+  for (EventRecord& e : person->events_) e.ReadTexts(in);
+
+  const int slotCount = person->header_[kSlotCountWord];
+  if (!CountFits(in, slotCount, kSlots, TextSlot::kEntrySize)) return nullptr;
+  person->slots_.resize(static_cast<std::size_t>(slotCount));
+  for (TextSlot& s : person->slots_) s.ReadEntry(in);
+  for (TextSlot& s : person->slots_) s.ReadText(in);
+
+  if (in.failed()) return nullptr;
+  return person;
+}
+
+}  // namespace talvikko

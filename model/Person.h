@@ -1,0 +1,140 @@
+#pragma once
+// One individual of the database: a header of 16-bit words (number, sex, links to the
+// family of birth, to up to six own families and to adoptive parents), ten text slots and
+// four events. Records refer to each other only by number. A record read from a file keeps
+// whatever counts of header words, slots and events it carries (at least 20, 10 and 4) and
+// is written back with them.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/EventRecord.h"
+#include "model/FieldValue.h"
+#include "model/ObjectStream.h"
+#include "model/TextSlot.h"
+
+namespace talvikko {
+
+// Text slots, 1-based.
+inline constexpr int kSlotName = 1;
+inline constexpr int kSlotMaidenName = 2;
+inline constexpr int kSlotReserved = 3;
+inline constexpr int kSlotOccupation = 4;
+inline constexpr int kSlotReference = 5;
+inline constexpr int kSlotAddress = 6;
+inline constexpr int kSlotNotes = 7;
+inline constexpr int kSlotFreeField1 = 8;
+inline constexpr int kSlotFreeField2 = 9;
+inline constexpr int kSlotFreeField3 = 10;
+
+// Events, 1-based.
+inline constexpr int kBirth = 1;
+inline constexpr int kChristening = 2;
+inline constexpr int kDeath = 3;
+inline constexpr int kBurial = 4;
+
+inline constexpr int kMaxMarriages = 6;
+
+class Person final : public Streamable {
+ public:
+  static constexpr int kHeaderWords = 20;
+  static constexpr int kSlots = 10;
+  static constexpr int kEvents = 4;
+
+  // A new person: male, no links, no texts, every event with date "" and quality "0".
+  explicit Person(int16_t number);
+
+  int16_t number() const { return header_[kNumberWord]; }
+  void SetNumber(int16_t number) { header_[kNumberWord] = number; }
+  // A deleted person's position holds a placeholder with number 0.
+  bool IsPlaceholder() const { return number() == 0; }
+
+  int16_t sex() const { return header_[kSexWord]; }
+  void SetSex(int16_t sex) { header_[kSexWord] = sex; }
+  bool IsMale() const { return sex() == 1; }
+
+  int16_t parentFamily() const { return header_[kParentFamilyWord]; }
+  void SetParentFamily(int16_t family) { header_[kParentFamilyWord] = family; }
+
+  // Positions 1..marriageCount of the marriage list hold the family numbers of the person's
+  // own families in display order; later positions hold 0.
+  int16_t marriageCount() const { return header_[kMarriageCountWord]; }
+  void SetMarriageCount(int16_t count) { header_[kMarriageCountWord] = count; }
+  // Family number at position i (1-6); 0 for any other i.
+  int16_t Marriage(int i) const;
+  void SetMarriage(int i, int16_t family);
+
+  // A scratch level number of the descendant collection and the coloured person list.
+  int16_t generation() const { return header_[kGenerationWord]; }
+  void SetGeneration(int16_t generation) { header_[kGenerationWord] = generation; }
+
+  int16_t adoptiveFatherNumber() const { return header_[kAdoptiveFatherWord]; }
+  void SetAdoptiveFatherNumber(int16_t n) { header_[kAdoptiveFatherWord] = n; }
+  int16_t adoptiveMotherNumber() const { return header_[kAdoptiveMotherWord]; }
+  void SetAdoptiveMotherNumber(int16_t n) { header_[kAdoptiveMotherWord] = n; }
+
+  // Slots 1..slotCount and events 1..eventCount (at least 10 and 4).
+  TextSlot& Slot(int i) { return slots_.at(static_cast<std::size_t>(i - 1)); }
+  const TextSlot& Slot(int i) const { return slots_.at(static_cast<std::size_t>(i - 1)); }
+  EventRecord& Event(int i) { return events_.at(static_cast<std::size_t>(i - 1)); }
+  const EventRecord& Event(int i) const { return events_.at(static_cast<std::size_t>(i - 1)); }
+  int slotCount() const { return static_cast<int>(slots_.size()); }
+  int eventCount() const { return static_cast<int>(events_.size()); }
+  int headerLength() const { return static_cast<int>(header_.size()); }
+
+  std::string_view Name() const { return Slot(kSlotName).text(); }
+  std::string_view Reference() const { return Slot(kSlotReference).text(); }
+  std::string NumberText() const { return std::to_string(number()); }
+
+  static constexpr uint16_t kTypeId = type_id::kPerson;
+  uint16_t TypeId() const override { return kTypeId; }
+  void Write(ObjectWriter& out) const override;
+  // The fields after the type id. A record with fewer than 20 header words, 10 slots or 4
+  // events, a negative count, or more than six marriages fails the stream.
+  static std::unique_ptr<Person> Read(ObjectReader& in);
+
+  friend bool operator==(const Person& a, const Person& b) {
+    return a.header_ == b.header_ && a.slots_ == b.slots_ && a.events_ == b.events_;
+  }
+
+ private:
+  static constexpr int kNumberWord = 0;
+  static constexpr int kSexWord = 1;
+  static constexpr int kSlotCountWord = 3;
+  static constexpr int kParentFamilyWord = 4;
+  static constexpr int kMarriageCountWord = 5;
+  static constexpr int kGenerationWord = 7;
+  static constexpr int kEventCountWord = 8;
+  static constexpr int kAdoptiveFatherWord = 9;
+  static constexpr int kAdoptiveMotherWord = 10;
+  static constexpr int kFirstMarriageWord = 13;
+
+  std::vector<int16_t> header_;
+  std::vector<TextSlot> slots_;
+  std::vector<EventRecord> events_;
+};
+
+// Display items 1-26: the numbered data through which trees, printouts, statistics,
+// validation and export read a person. With withMark, items 2-9, 12 and 16 get their mark in
+// front, but only for a text of at least two characters. An unknown item gives "".
+std::string ItemText(const Person& person, int item, bool withMark);
+bool HasItem(const Person& person, int item);
+
+// Sets one datum chosen by field code (the GEDCOM import, the date conversion, the
+// dialogs). Returns false, changing nothing, when the code is not one of the table. Dates
+// are cut to 15 characters and the quality to 1; code 14 with all six marriage positions
+// taken does nothing; a text that would make a slot longer than it can hold is not stored.
+bool SetPersonField(Person& person, int code, FieldValue value);
+
+// The marriage list. AddMarriage ignores a family already listed and a seventh one.
+void AddMarriage(Person& person, int16_t family);
+// Removes every position holding the family; the later ones move up.
+void DropMarriage(Person& person, int16_t family);
+// Moves the marriage at position (1-based) one step, direction kMoveUp or kMoveDown
+// (ListMove.h). Sets dataChanged also when nothing could move.
+void MoveMarriage(Person& person, int position, int direction, bool& dataChanged);
+
+}  // namespace talvikko

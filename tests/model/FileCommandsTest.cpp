@@ -1,0 +1,178 @@
+// New, Save, Save As, the backup file and the save question.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ScriptedPrompts.h"
+#include "TempDir.h"
+#include "model/DatabaseFile.h"
+#include "model/Profile.h"
+
+namespace talvikko {
+namespace {
+
+using test::ScriptedPrompts;
+using test::Shown;
+
+const std::vector<uint8_t> kOldContents = {'o', 'l', 'd'};
+
+class FileCommandsTest : public test::TempDirTest {
+ protected:
+  void SetUp() override {
+    TempDirTest::SetUp();
+    auto p = std::make_unique<Person>(1);
+    p->Slot(kSlotName).Set("Saved Person");
+    db.persons.Append(std::move(p));
+    db.dataChanged = true;
+  }
+  void Name(std::string_view file) {
+    db.currentFileName = PathOf(file);
+    db.hasFileName = true;
+  }
+  std::vector<uint8_t> Expected() const { return DatabaseFileBytes(db.persons, db.families); }
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  Database db;
+  Settings settings;
+  ScriptedPrompts prompts;
+};
+
+TEST_F(FileCommandsTest, SaveWritesTheDatabaseAndClearsDataChanged) {
+  Name("family.GEN");
+  ASSERT_TRUE(SaveDatabase(db, settings, prompts));
+  EXPECT_FALSE(db.dataChanged);
+  EXPECT_EQ(FileContents("family.GEN"), Expected());
+  EXPECT_EQ(Files(), std::vector<std::string>{"family.GEN"});
+}
+
+TEST_F(FileCommandsTest, BackupTakesTheOldContents) {
+  const struct {
+    const char* file;
+    const char* backup;
+  } cases[] = {{"family.GEN", "family.BAK"}, {"family.GE", "familyBAK"}, {"Suku.gen", "Suku.BAK"}};
+  settings.useBackup = true;
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.file);
+    EXPECT_EQ(BackupFileName(PathOf(k.file)), PathOf(k.backup));
+    WriteFile(k.file, kOldContents);
+    WriteFile(k.backup, {'s', 't', 'a', 'l', 'e'});
+    Name(k.file);
+    ASSERT_TRUE(SaveDatabase(db, settings, prompts));
+    EXPECT_EQ(FileContents(k.backup), kOldContents);
+    EXPECT_EQ(FileContents(k.file), Expected());
+  }
+}
+
+TEST_F(FileCommandsTest, FirstSaveWithBackupHasNothingToRename) {
+  settings.useBackup = true;
+  Name("new.GEN");
+  ASSERT_TRUE(SaveDatabase(db, settings, prompts));
+  EXPECT_EQ(Files(), std::vector<std::string>{"new.GEN"});
+}
+
+TEST_F(FileCommandsTest, NoBackupUnlessAsked) {
+  WriteFile("family.GEN", kOldContents);
+  Name("family.GEN");
+  ASSERT_TRUE(SaveDatabase(db, settings, prompts));
+  EXPECT_EQ(Files(), std::vector<std::string>{"family.GEN"});
+}
+
+TEST_F(FileCommandsTest, SaveAfterNewAsksForAName) {
+  Name("family.GEN");
+  NewDatabase(db);
+  EXPECT_EQ(db.currentFileName, "NONAME.GEN");
+  EXPECT_FALSE(db.hasFileName);
+  EXPECT_FALSE(db.dataChanged);
+  EXPECT_EQ(db.persons.count(), 0);
+
+  db.dataChanged = true;
+  EXPECT_FALSE(SaveDatabase(db, settings, prompts));
+  EXPECT_EQ(prompts.shown, (std::vector<Shown>{{msg::kNoName, true}}));
+  EXPECT_TRUE(db.dataChanged);
+  EXPECT_TRUE(Files().empty());
+}
+
+TEST_F(FileCommandsTest, FailedSaveReportsAndKeepsDataChanged) {
+  std::filesystem::create_directories(dir / "folder.GEN" / "inside");
+  for (const char* file : {"missing/family.GEN", "folder.GEN"}) {
+    SCOPED_TRACE(file);
+    prompts.shown.clear();
+    Name(file);
+    EXPECT_FALSE(SaveDatabase(db, settings, prompts));
+    EXPECT_EQ(prompts.shown, (std::vector<Shown>{{msg::kCannotWrite, true}}));
+    EXPECT_TRUE(db.dataChanged);
+    EXPECT_EQ(Files(), std::vector<std::string>{"folder.GEN"});  // no temporary file left
+  }
+}
+
+TEST_F(FileCommandsTest, SaveAsTakesTheChosenName) {
+  Name("family.GEN");
+  WriteFile("family.GEN", kOldContents);
+  settings.useBackup = true;
+  prompts.saveChoices = {PathOf("copy.GEN")};
+  ASSERT_TRUE(SaveDatabaseAs(db, prompts));
+  EXPECT_EQ(prompts.patterns, std::vector<std::string>{"*.GEN"});
+  EXPECT_EQ(prompts.saveInitials, std::vector<std::string>{PathOf("family.GEN")});
+  EXPECT_EQ(db.currentFileName, PathOf("copy.GEN"));
+  EXPECT_FALSE(db.dataChanged);
+  EXPECT_EQ(FileContents("copy.GEN"), Expected());
+  EXPECT_EQ(Files(), (std::vector<std::string>{"copy.GEN", "family.GEN"}));
+}
+
+TEST_F(FileCommandsTest, CancelledSaveAsChangesNothing) {
+  prompts.saveChoices = {std::nullopt};
+  EXPECT_FALSE(SaveDatabaseAs(db, prompts));
+  EXPECT_EQ(db.currentFileName, "NONAME.GEN");
+  EXPECT_FALSE(db.hasFileName);
+  EXPECT_TRUE(db.dataChanged);
+}
+
+TEST_F(FileCommandsTest, AnswerNoStillWritesTheProfile) {
+  Name("family.GEN");
+  prompts.saveQuestion = {false};
+  AskToSave(db, settings, prompts, dir / kProfileFileName);
+  EXPECT_EQ(prompts.saveQuestionsAsked, 1);
+  EXPECT_TRUE(db.dataChanged);
+  EXPECT_EQ(Files(), std::vector<std::string>{kProfileFileName});
+  EXPECT_EQ(FileContents(kProfileFileName), ProfileBytes(settings));
+}
+
+TEST_F(FileCommandsTest, AnswerYesSaves) {
+  Name("family.GEN");
+  prompts.saveQuestion = {true};
+  AskToSave(db, settings, prompts, dir / kProfileFileName);
+  EXPECT_FALSE(db.dataChanged);
+  EXPECT_EQ(FileContents("family.GEN"), Expected());
+  EXPECT_TRUE(Exists(kProfileFileName));
+}
+
+TEST_F(FileCommandsTest, AutoSaveWithoutANameAsksSaveAs) {
+  settings.autoSave = true;
+  prompts.saveChoices = {PathOf("chosen.GEN")};
+  AskToSave(db, settings, prompts, dir / kProfileFileName);
+  EXPECT_EQ(prompts.saveQuestionsAsked, 0);
+  EXPECT_EQ(prompts.saveInitials, std::vector<std::string>{"NONAME.GEN"});
+  EXPECT_EQ(FileContents("chosen.GEN"), Expected());
+  EXPECT_FALSE(db.dataChanged);
+  EXPECT_TRUE(Exists(kProfileFileName));
+}
+
+TEST_F(FileCommandsTest, NothingChangedOnlyWritesTheProfile) {
+  Name("family.GEN");
+  db.dataChanged = false;
+  AskToSave(db, settings, prompts, dir / kProfileFileName);
+  EXPECT_EQ(prompts.saveQuestionsAsked, 0);
+  EXPECT_EQ(Files(), std::vector<std::string>{kProfileFileName});
+}
+
+}  // namespace
+}  // namespace talvikko
