@@ -13,7 +13,7 @@ App::App() {
   // 2. Settings and dates: today's date, the shared printer with its context and the font size
   //    factor, the settings record type; nothing changed yet, no function-key texts.
   const QDate today = QDate::currentDate();
-  state_.currentYear = today.year();
+  state_.dateRules = MakeDateRules(today.year());
   state_.todayText = MakeTodayText(today.year(), today.month(), today.day());
   printer_ = std::make_unique<SharedPrinter>();
   printerContext_ = printer_->CreateDeviceContext();

@@ -9,9 +9,10 @@ namespace talvikko {
 
 const std::vector<DialogTemplate>& ShellDialogs();
 const std::vector<DialogTemplate>& InstallerDialogs();
+const std::vector<DialogTemplate>& DatesDialogs();
 
 inline std::vector<const std::vector<DialogTemplate>*> AllDialogLists() {
-  return {&ShellDialogs(), &InstallerDialogs()};
+  return {&ShellDialogs(), &InstallerDialogs(), &DatesDialogs()};
 }
 
 }  // namespace talvikko

@@ -1,0 +1,43 @@
+#include "dates/DateErrorDialog.h"
+
+#include "platform/Controls.h"
+#include "platform/ModalSeam.h"
+
+namespace talvikko {
+namespace {
+
+constexpr int kDateEdit = 101;
+constexpr int kAcceptButton = 102;
+constexpr int kFixedOkButton = 103;
+constexpr int kDateEditCapacity = 20;
+
+}  // namespace
+
+DateErrorDialog::DateErrorDialog(QWidget* parent, DateCheck& check, const DateRules& rules)
+    : DialogBase(parent, "DATEERROR"), check_(check), rules_(rules) {
+  if (auto* edit = ItemAs<EditControl>(kDateEdit)) {
+    edit->SetCapacity(kDateEditCapacity);
+    edit->setAccessibleName(windowTitle());
+  }
+}
+
+void DateErrorDialog::SetupWindow() {
+  SetItemText(kDateEdit, check_.text);
+  Seam().Beep();
+}
+
+void DateErrorDialog::OnCommand(int id, int notifyCode, uint32_t param) {
+  switch (id) {
+    case kAcceptButton:
+      EndDialog(kAccepted);
+      return;
+    case kFixedOkButton:
+      check_.text = ItemText(kDateEdit).substr(0, kDateEditCapacity - 1);
+      if (CheckDate(check_, rules_)) EndDialog(kFixed);
+      return;
+    default:
+      DialogBase::OnCommand(id, notifyCode, param);
+  }
+}
+
+}  // namespace talvikko

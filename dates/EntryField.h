@@ -1,0 +1,41 @@
+#pragma once
+// The edit field of the data dialogs: Tab and Shift+Tab move through the dialog's tab stops,
+// F1-F8 put the function-key texts in (Ctrl+F1-F8 store the field's text there), and a date
+// field checks its text as a date whenever the text is read.
+
+#include <QWidget>
+#include <string>
+
+#include "platform/Controls.h"
+#include "shell/AppState.h"
+
+namespace talvikko {
+
+class EntryField : public EditControl {
+  Q_OBJECT
+ public:
+  // The field accepts capacity − 1 characters.
+  EntryField(QWidget* parent, const ControlTemplate& t, AppState& state, int capacity);
+
+  // Set by the owning dialog for its date fields.
+  bool checksDate = false;
+
+  // The text for a reader whose buffer holds bufferSize bytes (so at most bufferSize − 1
+  // characters). A date field hands back the normalized date; a date that does not fit opens
+  // the date error dialog, and the reader gets what the user settled on there. Reading a date
+  // field counts as a change of the data and clears the field's modified state. The field
+  // itself goes on showing what the user typed.
+  std::string ReadText(int bufferSize);
+
+ protected:
+  bool event(QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  std::string CheckedDateText();
+  void MoveFocus(bool forward);
+
+  AppState& state_;
+};
+
+}  // namespace talvikko
