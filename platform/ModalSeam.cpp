@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -108,6 +109,13 @@ bool ScreenSeam::PrinterSetup(QWidget* owner, QPrinter& printer) {
   dialog.setWindowTitle(QObject::tr("Print Setup"));
   dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
   return dialog.exec() == QDialog::Accepted;
+}
+
+int ScreenSeam::PopupMenu(QWidget* owner, QPoint at, const std::vector<std::pair<int, QString>>& items) {
+  QMenu menu(owner);
+  for (const auto& [id, text] : items) menu.addAction(text)->setData(id);
+  const QAction* chosen = menu.exec(owner ? owner->mapToGlobal(at) : at);
+  return chosen ? chosen->data().toInt() : 0;
 }
 
 }  // namespace talvikko

@@ -3,9 +3,12 @@
 // print dialog and beep passes. The program uses the real one; tests install a script of
 // answers, so whole user flows run headless.
 
+#include <QPoint>
 #include <QString>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/LogFont.h"
 
@@ -44,6 +47,8 @@ class ModalSeam {
   virtual std::optional<PageRange> PrintDialog(QWidget* owner, QPrinter& printer, int pageCount) = 0;
   // The printer setup dialog: choose the printer and its settings; false when cancelled.
   virtual bool PrinterSetup(QWidget* owner, QPrinter& printer) = 0;
+  // A pop-up menu of (command id, text) items at a point of the owner; the chosen id, or 0.
+  virtual int PopupMenu(QWidget* owner, QPoint at, const std::vector<std::pair<int, QString>>& items) = 0;
 };
 
 // The seam in use: the real one unless a test installed another.
@@ -73,6 +78,7 @@ class ScreenSeam : public ModalSeam {
   std::optional<LogFont> ChooseFont(QWidget* owner, const LogFont& initial, QPrinter& printer) override;
   std::optional<PageRange> PrintDialog(QWidget* owner, QPrinter& printer, int pageCount) override;
   bool PrinterSetup(QWidget* owner, QPrinter& printer) override;
+  int PopupMenu(QWidget* owner, QPoint at, const std::vector<std::pair<int, QString>>& items) override;
 };
 
 // A file-dialog name filter that matches the pattern without regard to case ("*.GEN" also

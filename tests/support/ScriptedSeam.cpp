@@ -9,7 +9,7 @@ namespace talvikko::testing {
 namespace {
 
 const char* KindName(int k) {
-  static const char* kNames[] = {"dialog", "message", "open", "save", "font", "print", "setup"};
+  static const char* kNames[] = {"dialog", "message", "open", "save", "font", "print", "setup", "popup"};
   return kNames[k];
 }
 
@@ -70,6 +70,13 @@ ScriptedSeam& ScriptedSeam::ExpectPrintDialog(std::optional<PageRange> answer) {
 ScriptedSeam& ScriptedSeam::ExpectPrinterSetup(bool answer) {
   Step s{Kind::Setup, "printer setup"};
   s.answer = answer ? 1 : 0;
+  steps_.push_back(std::move(s));
+  return *this;
+}
+
+ScriptedSeam& ScriptedSeam::ExpectPopup(int chosenId) {
+  Step s{Kind::Popup, "pop-up menu"};
+  s.answer = chosenId;
   steps_.push_back(std::move(s));
   return *this;
 }
@@ -147,6 +154,13 @@ std::optional<PageRange> ScriptedSeam::PrintDialog(QWidget*, QPrinter&, int) {
 bool ScriptedSeam::PrinterSetup(QWidget*, QPrinter&) {
   const auto step = Take(Kind::Setup, "printer setup");
   return step && step->answer != 0;
+}
+
+int ScriptedSeam::PopupMenu(QWidget*, QPoint at, const std::vector<std::pair<int, QString>>& items) {
+  lastPopupItems_ = items;
+  lastPopupPoint_ = at;
+  const auto step = Take(Kind::Popup, "pop-up menu");
+  return step ? step->answer : 0;
 }
 
 }  // namespace talvikko::testing

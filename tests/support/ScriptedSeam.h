@@ -34,6 +34,8 @@ class ScriptedSeam : public ModalSeam {
   ScriptedSeam& ExpectFont(std::optional<LogFont> answer);
   ScriptedSeam& ExpectPrintDialog(std::optional<PageRange> answer);
   ScriptedSeam& ExpectPrinterSetup(bool answer);
+  // The next pop-up menu is answered by choosing the item with this id (0: dismissed).
+  ScriptedSeam& ExpectPopup(int chosenId);
 
   // What the program showed, in order: "dialog NAME", "message TEXT", "open PATTERN", ...
   const std::vector<std::string>& Log() const { return log_; }
@@ -54,9 +56,13 @@ class ScriptedSeam : public ModalSeam {
   std::optional<LogFont> ChooseFont(QWidget* owner, const LogFont& initial, QPrinter& printer) override;
   std::optional<PageRange> PrintDialog(QWidget* owner, QPrinter& printer, int pageCount) override;
   bool PrinterSetup(QWidget* owner, QPrinter& printer) override;
+  int PopupMenu(QWidget* owner, QPoint at, const std::vector<std::pair<int, QString>>& items) override;
+  // The items and place of the last pop-up menu.
+  const std::vector<std::pair<int, QString>>& LastPopupItems() const { return lastPopupItems_; }
+  QPoint LastPopupPoint() const { return lastPopupPoint_; }
 
  private:
-  enum class Kind { Dialog, Message, Open, Save, Font, Print, Setup };
+  enum class Kind { Dialog, Message, Open, Save, Font, Print, Setup, Popup };
   struct Step {
     Kind kind;
     std::string name;  // dialog resource or message text
@@ -75,6 +81,8 @@ class ScriptedSeam : public ModalSeam {
   MessageIcon lastIcon_ = MessageIcon::Information;
   QString lastPattern_;
   QString lastProposed_;
+  std::vector<std::pair<int, QString>> lastPopupItems_;
+  QPoint lastPopupPoint_;
   ScopedSeam installed_;
 };
 
