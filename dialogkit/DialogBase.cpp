@@ -5,12 +5,13 @@
 #include "dialogkit/DialogLook.h"
 #include "dialogkit/PaintControl.h"
 #include "platform/Controls.h"
-#include "platform/Fonts.h"
 #include "platform/QtDeviceContext.h"
 
 namespace talvikko {
 
 DialogBase::DialogBase(QWidget* parent, std::string_view resourceName) : Dialog(parent, resourceName) {}
+
+DialogBase::DialogBase(QWidget* parent, const DialogTemplate& dialogTemplate) : Dialog(parent, dialogTemplate) {}
 
 void DialogBase::paintEvent(QPaintEvent* e) {
   QPainter p(this);
@@ -21,7 +22,7 @@ bool DialogBase::PaintControl(QWidget* control, QPainter& painter) {
   const auto* c = dynamic_cast<const ControlBase*>(control);
   if (!c || static_cast<int16_t>(c->id()) >= 0) return false;
   QtDeviceContext dc(&painter, control);
-  const LogFont font = LogFontFromFont(DialogFont(), LogFont::Make(0, 400, "ARIAL"));
+  const LogFont font = DialogLogFont(DialogFont());
   const QRect r = control->rect();
   return talvikko::PaintControl(dc, c->Template().kind, c->controlStyle(), c->Text(), {0, 0, r.width(), r.height()},
                                 c->id(), &font);

@@ -15,6 +15,8 @@ class DialogBase : public Dialog {
   Q_OBJECT
  public:
   DialogBase(QWidget* parent, std::string_view resourceName);
+  // A dialog from a template that is not a resource of the program (tests).
+  DialogBase(QWidget* parent, const DialogTemplate& dialogTemplate);
 
   bool PaintControl(QWidget* control, QPainter& painter) override;
 

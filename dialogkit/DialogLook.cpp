@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Bitmaps.h"
+#include "platform/Fonts.h"
 #include "platform/QtDeviceContext.h"
 
 namespace talvikko {
@@ -24,6 +25,8 @@ int DialogLook::LoadedPatterns() const {
 }
 
 QBrush DialogLook::PaletteBrush(int n) { return QBrush(ToQColor(PaletteColour(n))); }
+
+LogFont DialogLogFont(const QFont& dialogFont) { return LogFontFromFont(dialogFont, LogFont::Make(0, 400, "ARIAL")); }
 
 DialogLook& SharedLook() {
   static DialogLook look;

@@ -10,6 +10,9 @@
 #include <optional>
 
 #include "platform/DeviceContext.h"
+#include "platform/LogFont.h"
+
+class QFont;
 
 namespace talvikko {
 
@@ -35,6 +38,9 @@ class DialogLook {
   QBrush background_;
   std::array<std::optional<QPixmap>, 24> patterns_;
 };
+
+// The description of a dialog's font that the painted controls select (its character height).
+LogFont DialogLogFont(const QFont& dialogFont);
 
 // The look the program's dialogs use (prepared at start-up, or at first use).
 DialogLook& SharedLook();

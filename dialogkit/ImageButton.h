@@ -1,0 +1,50 @@
+#pragma once
+// What the image check box and the image radio button share: a three-state control (0 off,
+// 1 on, 2 grayed) drawn with the images of the control strip, its box as large as the
+// dialog font's capitals, its text beside the box.
+
+#include <cstddef>
+
+#include "dialogkit/OwnControl.h"
+
+namespace talvikko {
+
+class ImageButton : public OwnControl {
+  Q_OBJECT
+ public:
+  int GetState() const { return state_; }
+  virtual void SetState(int v);
+  void SetChecked() { SetState(1); }
+  void SetUnchecked() { SetState(0); }
+  // A grayed control stays grayed.
+  void FlipState();
+
+  int CheckState() const override { return state_; }
+
+  // Side of the box: the height of the dialog font's "ABC" rounded down to an even number,
+  // 13 without a dialog font.
+  int BoxSize() const;
+
+ protected:
+  // firstImage: x of the "off" image in the control strip (the next two follow 13 pixels apart);
+  // maxText: how many characters of the text are shown.
+  ImageButton(QWidget* parent, const ControlTemplate& t, int firstImage, std::size_t maxText);
+
+  // Changes the state without any other effect.
+  void StoreState(int v) { state_ = v; }
+  void SetFocusFlag(bool focused);
+  void paintEvent(QPaintEvent* e) override;
+  // Pressing the mouse and double-clicking do nothing.
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  // Whether a mouse release is the left button over the control.
+  bool IsLeftReleaseOver(const QMouseEvent* e) const;
+
+ private:
+  int firstImage_;
+  std::size_t maxText_;
+  int state_ = 0;
+  bool focused_ = false;
+};
+
+}  // namespace talvikko

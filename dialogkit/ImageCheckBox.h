@@ -1,0 +1,27 @@
+#pragma once
+// The program's check box: three states drawn from the control strip, flipped by a click or
+// by releasing Space. It tells the dialog nothing but that it lost the focus; dialogs read
+// its state.
+
+#include "dialogkit/ImageButton.h"
+
+namespace talvikko {
+
+class ImageCheckBox : public ImageButton {
+  Q_OBJECT
+ public:
+  ImageCheckBox(QWidget* parent, const ControlTemplate& t);
+
+  // The dialog's data transfer sets the state as it is.
+  void SetCheckState(int state) override { SetState(state); }
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  // Also sends the dialog (own id, kill-focus): the person dialog reacts when the sex box is left.
+  void focusOutEvent(QFocusEvent* e) override;
+};
+
+}  // namespace talvikko
