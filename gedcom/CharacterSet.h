@@ -1,0 +1,20 @@
+#pragma once
+// The character sets a GEDCOM file may declare, and the conversion of its values to the
+// Windows ANSI bytes the records hold.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace talvikko {
+
+enum class CharacterSet { kAnsi, kOem, kUtf8, kAnsel };
+
+// The set a header's CHAR value names, its case and trailing blanks ignored: IBMPC (the OEM
+// code page), UTF-8 and ANSEL. None for any other value, which asks for no conversion.
+std::optional<CharacterSet> CharacterSetNamed(std::string_view value);
+
+// A text in the set as ANSI; characters without an ANSI form become "?".
+std::string ConvertToAnsi(CharacterSet set, std::string_view text);
+
+}  // namespace talvikko

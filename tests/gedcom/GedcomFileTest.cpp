@@ -1,0 +1,107 @@
+// GEDCOM files on disk: reading to the end or as far as a read error allows, and writing
+// with its two kinds of failure.
+
+#include "gedcom/GedcomFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "GedcomFixtures.h"
+#include "gedcom/GedcomExport.h"
+#include "platform/Codepage.h"
+
+namespace talvikko {
+namespace {
+
+class GedcomFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "talvikko-gedcom-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+  }
+  std::string Contents(const std::filesystem::path& path) const {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  std::filesystem::path dir;
+};
+
+std::string TextOf(const GedcomText& text) { return {text.bytes.begin(), text.bytes.end()}; }
+
+// Hands out the chunks in turn, then the end (0) or a read error (-1).
+auto Chunks(std::vector<std::string> chunks, ssize_t last) {
+  return [chunks = std::move(chunks), last, next = std::size_t{0}](std::span<uint8_t> buffer) mutable -> ssize_t {
+    if (next == chunks.size()) return last;
+    const std::string& chunk = chunks[next++];
+    std::memcpy(buffer.data(), chunk.data(), chunk.size());
+    return static_cast<ssize_t>(chunk.size());
+  };
+}
+
+TEST_F(GedcomFiles, ReadsEveryChunkToTheEnd) {
+  const GedcomText text = ReadGedcomText(Chunks({"0 HEAD\r\n0 @I1", "@ INDI\r\n1 NA", "ME Anna"}, 0));
+  EXPECT_TRUE(text.readToEnd);
+  EXPECT_EQ(TextOf(text), "0 HEAD\r\n0 @I1@ INDI\r\n1 NAME Anna");
+}
+
+TEST_F(GedcomFiles, ReadErrorKeepsTheCompleteLinesReadSoFar) {
+  const struct {
+    std::vector<std::string> chunks;
+    std::string_view kept;
+  } cases[] = {
+      {{"0 HEAD\r\n0 @I1", "@ INDI\r\n1 NA"}, "0 HEAD\r\n0 @I1@ INDI\r\n"},
+      {{"0 HEAD\n", "0 TRLR\r"}, "0 HEAD\n0 TRLR\r"},
+      {{"0 HE"}, ""},
+      {{}, ""},
+  };
+  for (const auto& c : cases) {
+    const GedcomText text = ReadGedcomText(Chunks(c.chunks, -1));
+    EXPECT_FALSE(text.readToEnd);
+    EXPECT_EQ(TextOf(text), c.kept);
+  }
+}
+
+TEST_F(GedcomFiles, ReadsAFileAndRefusesWhatIsNoFile) {
+  const std::string bytes = test::Ged({"0 HEAD", "0 TRLR"});
+  std::ofstream(dir / "a.ged", std::ios::binary) << bytes;
+  const auto text = ReadGedcomFile(dir / "a.ged");
+  ASSERT_TRUE(text);
+  EXPECT_TRUE(text->readToEnd);
+  EXPECT_EQ(TextOf(*text), bytes);
+  EXPECT_FALSE(ReadGedcomFile(dir / "missing.ged"));
+  EXPECT_FALSE(ReadGedcomFile(dir));
+}
+
+TEST_F(GedcomFiles, WritingTellsTheKindOfFailure) {
+  EXPECT_EQ(WriteGedcomFile(dir / "out.ged", "0 TRLR\r\n"), WriteOutcome::kWritten);
+  EXPECT_EQ(Contents(dir / "out.ged"), "0 TRLR\r\n");
+  EXPECT_EQ(WriteGedcomFile(dir / "no" / "out.ged", "x"), WriteOutcome::kCannotCreate);
+  EXPECT_FALSE(std::filesystem::exists(dir / "no"));
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to fill";
+  EXPECT_EQ(WriteGedcomFile("/dev/full", "0 TRLR\r\n"), WriteOutcome::kIncomplete);
+}
+
+TEST_F(GedcomFiles, ExportWritesTheFileItNames) {
+  Database db;
+  db.persons.Append(std::make_unique<Person>(1));
+  const std::filesystem::path path = dir / "family.ged";
+  ASSERT_EQ(ExportGedcomFile(db, Settings(), "1 Jan 2000", path), WriteOutcome::kWritten);
+  const std::string written = Contents(path);
+  EXPECT_EQ(written, ExportGedcom(db, Settings(), "1 Jan 2000", path.string()));
+  EXPECT_NE(written.find("1 FILE " + AnsiUpper(path.string()) + "\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace talvikko

@@ -1,0 +1,69 @@
+// Files of other programs: the royal families in ANSEL, and files in UTF-8 with and without
+// a byte-order mark. Skipped when the sample folder is not there.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "gedcom/GedcomImport.h"
+
+namespace talvikko {
+namespace {
+
+struct Sample {
+  std::string_view file;
+  int persons, families;
+  std::string_view sentBy;
+  int person;  // a person to look at: its number and name
+  std::string_view name;
+};
+
+class Samples : public ::testing::TestWithParam<Sample> {};
+
+TEST_P(Samples, ImportKeepsPersonsFamiliesAndLetters) {
+  const Sample& s = GetParam();
+  const std::filesystem::path path = std::filesystem::path(TALVIKKO_SAMPLES) / s.file;
+  if (!std::filesystem::exists(path)) GTEST_SKIP() << path << " is not there";
+  const auto r = ImportGedcomFile(path, Settings());
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->readToEnd);
+  EXPECT_FALSE(r->refused);
+  EXPECT_EQ(r->personCount, s.persons);
+  EXPECT_EQ(r->familyCount, s.families);
+  ASSERT_EQ(r->persons.count(), s.persons);
+  ASSERT_EQ(r->families.count(), s.families);
+  EXPECT_EQ(r->sentBy, s.sentBy);
+  EXPECT_EQ(r->persons.At(static_cast<std::size_t>(s.person - 1)).Name(), s.name);
+  for (const auto& p : r->persons) EXPECT_FALSE(p->IsPlaceholder());
+  for (const auto& f : r->families) EXPECT_FALSE(f->IsPlaceholder());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Samples,
+    ::testing::Values(Sample{"royal92.ged", 3010, 1422, "Denis R. Reid", 3010, "Glen   McCorquodale "},
+                      Sample{"bronte.ged", 14, 4, "webTreePrint", 1, "Patrick  Bront\xEB "},
+                      Sample{"bach.ged", 33, 14, "Juan Ignacio Pucheu", 11, "Maria Elisabetha  L\xE4mmerhirt "},
+                      Sample{"kennedy.ged", 208, 75, "Ancestris", 1, "Joseph Patrick  Kennedy "}),
+    [](const auto& info) { return std::string(info.param.file.substr(0, info.param.file.find('.'))); });
+
+TEST(SampleFiles, RoyalFamiliesWithTheirTitlesAndLinks) {
+  const std::filesystem::path path = std::filesystem::path(TALVIKKO_SAMPLES) / "royal92.ged";
+  if (!std::filesystem::exists(path)) GTEST_SKIP() << path << " is not there";
+  Settings settings;
+  settings.freeFieldTags = {6, 0, 0};  // TITL
+  const auto r = ImportGedcomFile(path, settings);
+  ASSERT_TRUE(r);
+  const Person& victoria = r->persons.At(0);
+  EXPECT_EQ(victoria.Name(), "Victoria   Hanover ");
+  EXPECT_EQ(ItemText(victoria, 13, false), "Queen of England");
+  EXPECT_EQ(ItemText(victoria, 2, false), "24 MAY 1819");
+  EXPECT_EQ(ItemText(victoria, 7, false), "Osborne House,Isle of Wight,England");
+  EXPECT_FALSE(victoria.IsMale());
+  EXPECT_EQ(victoria.Marriage(1), 1);
+  EXPECT_EQ(victoria.parentFamily(), 42);
+  EXPECT_EQ(r->persons.At(3).Name(), "Edward VII   Wettin ");
+}
+
+}  // namespace
+}  // namespace talvikko
