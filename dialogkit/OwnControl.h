@@ -1,7 +1,6 @@
 #pragma once
 // The common ground of the program's own dialog controls: a plain widget that takes the place
-// of a template control (its name, its place in the stacking order and its text) and finds the
-// font of the dialog it belongs to.
+// of a template control (its name and its text) and finds the font of the dialog it belongs to.
 
 #include <QFont>
 #include <QWidget>

@@ -92,6 +92,9 @@ QWidget* Dialog::Attach(int id, const std::function<QWidget*(QWidget*, const Con
   for (Control& c : controls_) {
     if (c.id != id) continue;
     QWidget* replacement = make(this, *c.tmpl);
+    // A new child lands on top of its siblings; take the place of the replaced control in the
+    // template's order (a group box lies under its radio buttons).
+    replacement->stackUnder(c.widget);
     replacement->setGeometry(c.widget->geometry());
     if (!c.widget->accessibleName().isEmpty() && replacement->accessibleName().isEmpty())
       replacement->setAccessibleName(c.widget->accessibleName());
