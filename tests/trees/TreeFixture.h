@@ -1,0 +1,88 @@
+#pragma once
+// A small family database made by each test, and its tree built and laid out with the tree
+// window's metrics on a recording context whose characters are 5 units wide and lines 10 high.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "model/Links.h"
+#include "platform/RecordingDC.h"
+#include "trees/TreeBuild.h"
+#include "trees/TreePlacement.h"
+
+namespace talvikko::test {
+
+class TreeTest : public ::testing::Test {
+ protected:
+  static constexpr int kCharWidth = 5;
+  static constexpr int kLine = 10;
+
+  TreeTest() { flags[0] = true; }
+
+  // The new person's number.
+  int AddPerson(std::string_view name, bool male = true) {
+    auto person = std::make_unique<Person>(static_cast<int16_t>(db.persons.count() + 1));
+    person->Slot(kSlotName).Set(name);
+    person->SetSex(male ? 1 : 0);
+    db.persons.Append(std::move(person));
+    return db.persons.count();
+  }
+
+  // A family of the husband and the wife (0 = none) with the children in order.
+  int AddFamily(int husband, int wife, std::initializer_list<int> children) {
+    const auto number = static_cast<int16_t>(db.families.count() + 1);
+    db.families.Append(std::make_unique<Family>(number));
+    Family& family = *FamilyByNumber(db, number);
+    family.SetHusbandNumber(static_cast<int16_t>(husband));
+    family.SetWifeNumber(static_cast<int16_t>(wife));
+    for (int spouse : {husband, wife}) {
+      if (spouse != 0) AddMarriage(P(spouse), number);
+    }
+    for (int child : children) EXPECT_TRUE(AddChild(P(child), family));
+    return number;
+  }
+
+  Person& P(int number) { return *PersonByNumber(db, number); }
+
+  TreeNode& Lay(int proband, TreeKind kind, int limit) {
+    layout = std::make_unique<TreeLayout>(db, kind, flags);
+    root = Build(P(proband), limit, *layout);
+    extent = LayOutTree(*root, *layout, dc, font, kTreeWindowMetrics);
+    return *root;
+  }
+
+  // Every node, each before its sub-nodes.
+  std::vector<const TreeNode*> AllNodes() const {
+    std::vector<const TreeNode*> nodes;
+    std::function<void(const TreeNode&)> visit = [&](const TreeNode& node) {
+      nodes.push_back(&node);
+      for (const auto& sub : node.subNodes) visit(*sub);
+    };
+    visit(*root);
+    return nodes;
+  }
+
+  // The first node of the person met going down from the root.
+  const TreeNode& NodeOf(int person) const {
+    for (const TreeNode* node : AllNodes()) {
+      if (node->person->number() == person) return *node;
+    }
+    ADD_FAILURE() << "no node for person " << person;
+    return *root;
+  }
+
+  Database db;
+  TreeItemFlags flags{};  // the name only, unless a test turns on more
+  LogFont font = LogFont::Make(-10, 400, "ARIAL");
+  RecordingDC dc;
+  std::unique_ptr<TreeLayout> layout;
+  std::unique_ptr<TreeNode> root;
+  TreeExtent extent;
+};
+
+}  // namespace talvikko::test

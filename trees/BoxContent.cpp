@@ -1,0 +1,32 @@
+#include "trees/BoxContent.h"
+
+#include <cstddef>
+#include <utility>
+
+#include "trees/TreeLayout.h"
+
+namespace talvikko {
+namespace {
+
+bool FlagOn(const TreeItemFlags& flags, int item) { return flags.at(static_cast<std::size_t>(item - 1)); }
+
+}  // namespace
+
+std::vector<BoxLine> BoxContent(const Person& person, const TreeItemFlags& flags, const Database& db) {
+  std::vector<BoxLine> lines;
+  for (int item = 1; item < kSpouseItem; ++item) {
+    if (!FlagOn(flags, item)) continue;
+    std::string text = ItemText(person, item, true);
+    if (!text.empty()) lines.push_back({item, std::move(text)});
+  }
+  if (!FlagOn(flags, kSpouseItem)) return lines;
+  for (int m = 1; m <= person.marriageCount(); ++m) {
+    const Family* family = FamilyByNumber(db, person.Marriage(m));
+    if (family == nullptr) continue;
+    if (const Person* spouse = LivePerson(db, person.IsMale() ? family->wife() : family->husband()))
+      lines.push_back({kSpouseItem, ItemText(*spouse, kSpouseItem, true)});
+  }
+  return lines;
+}
+
+}  // namespace talvikko

@@ -1,0 +1,24 @@
+#pragma once
+// The text lines of a tree box, chosen by the tree data flags of the tree kind.
+
+#include <string>
+#include <vector>
+
+#include "model/Database.h"
+#include "model/Settings.h"
+
+namespace talvikko {
+
+inline constexpr int kNameItem = 1;
+inline constexpr int kSpouseItem = 16;
+
+struct BoxLine {
+  int item;  // display item 1-15, or kSpouseItem for a line naming a spouse
+  std::string text;
+};
+
+// Items 1-15 whose flag is set and whose text (with its mark) is not empty, then with flag
+// 16 one line per marriage that has a spouse: the wife of a man, the husband of anyone else.
+std::vector<BoxLine> BoxContent(const Person& person, const TreeItemFlags& flags, const Database& db);
+
+}  // namespace talvikko

@@ -1,0 +1,32 @@
+#pragma once
+// One box of a tree: the person it shows, its generation column, its sub-nodes in the order
+// they were built, and what the two placement passes measure and decide about it.
+
+#include <memory>
+#include <vector>
+
+#include "model/Person.h"
+#include "trees/TreeKind.h"
+
+namespace talvikko {
+
+struct TreeNode {
+  TreeNode(const Person& shown, NodeKind nodeKind, int nodeLevel, TreeNode* parentNode)
+      : person(&shown), kind(nodeKind), level(nodeLevel), parent(parentNode) {}
+
+  const Person* person;
+  NodeKind kind;
+  int level;  // generation column, 1 for the proband
+  TreeNode* parent;  // none for the root
+  // A node keeps every sub-node, so no child of a large family drops out of a tree.
+  std::vector<std::unique_ptr<TreeNode>> subNodes;
+
+  int lineHeight = 0;
+  int height = 0;     // (lines + 1) x line height: the box and the blank line below it
+  int nameWidth = 0;  // width of the first line when it is the name, else 0
+  int top = 0;        // y of the first text line
+  int midY = 0;       // top + line height / 2: where connector lines meet the box
+  bool notAligned = false;  // pass 2: the box did not stand level with its parent
+};
+
+}  // namespace talvikko
