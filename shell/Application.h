@@ -3,6 +3,7 @@
 // date, the shared printer with its device context and font size factor, the record types,
 // the printouts state), the help engine and the prompts through which the core asks the user.
 
+#include <QObject>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
@@ -14,6 +15,14 @@
 #include "shell/AppState.h"
 
 namespace talvikko {
+
+// What windows of the program hear about the run: a replaced database (New, Open, Import), after
+// which windows that show records of the old one close.
+class AppSignals : public QObject {
+  Q_OBJECT
+ signals:
+  void DatabaseReplaced();
+};
 
 class App {
  public:
@@ -45,6 +54,10 @@ class App {
   QWidget* mainWindow() const { return mainWindow_; }
   void SetMainWindow(QWidget* window) { mainWindow_ = window; }
 
+  AppSignals& appSignals() { return signals_; }
+  // Tells the windows that the database was replaced by New, Open or Import.
+  void NotifyDatabaseReplaced() { emit signals_.DatabaseReplaced(); }
+
  private:
   AppState state_;
   std::unique_ptr<SharedPrinter> printer_;
@@ -53,6 +66,7 @@ class App {
   HelpEngine help_;
   std::unique_ptr<UserPrompts> prompts_;
   QPointer<QWidget> mainWindow_;
+  AppSignals signals_;
 };
 
 }  // namespace talvikko

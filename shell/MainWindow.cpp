@@ -61,11 +61,12 @@ void MainWindow::OnCommand(int id, int, uint32_t) {
     case cmd::kNew:
       AskToSave(s.db, s.settings, prompts, s.profilePath);
       NewDatabase(s.db);
+      app_.NotifyDatabaseReplaced();
       UpdateCaption();
       break;
     case cmd::kOpen:
       AskToSave(s.db, s.settings, prompts, s.profilePath);
-      OpenDatabase(s.db, s.streamTypes, prompts);
+      if (OpenDatabase(s.db, s.streamTypes, prompts)) app_.NotifyDatabaseReplaced();
       UpdateCaption();
       break;
     case cmd::kSave: SaveDatabase(s.db, s.settings, prompts); break;
