@@ -4,10 +4,22 @@
 #include <utility>
 
 #include "gedcom/Ansel.h"
-#include "gedcom/GedcomTags.h"
 #include "platform/Codepage.h"
 
 namespace talvikko {
+namespace {
+
+// A name of the file against the upper-case name known, the case of its letters ignored.
+bool IsWordIgnoringCase(std::string_view word, std::string_view known) {
+  if (word.size() != known.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    const char c = word[i];
+    if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != known[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 std::optional<CharacterSet> CharacterSetNamed(std::string_view value) {
   static constexpr std::array<std::pair<std::string_view, CharacterSet>, 4> kNames = {{

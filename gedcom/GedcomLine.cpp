@@ -45,8 +45,10 @@ GedcomLine ParseGedcomLine(std::string_view text) {
 bool LineReader::Next(std::string_view& line) {
   if (pos_ >= text_.size()) return false;
   const std::size_t start = pos_;
-  std::size_t end = start;
-  while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') ++end;
+  // Most files end their lines with LF or CR LF: a lone CR is looked for only up to the next
+  // LF, which is found once for all the lines before it.
+  if (nextLineFeed_ < start) nextLineFeed_ = std::min(text_.find('\n', start), text_.size());
+  const std::size_t end = start + std::min(text_.substr(start, nextLineFeed_ - start).find('\r'), nextLineFeed_ - start);
   pos_ = end + 1;
   if (end + 1 < text_.size() && text_[end] == '\r' && text_[end + 1] == '\n') ++pos_;
   line = text_.substr(start, std::min(end - start, kMaxLineLength));

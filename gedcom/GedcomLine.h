@@ -10,6 +10,7 @@
 // Cross-references and tags are kept whole, however long, so two long cross-references never
 // collide by sharing their first 15 characters.
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -39,13 +40,15 @@ GedcomLine ParseGedcomLine(std::string_view text);
 // Hands out the lines of a file's text one by one, each at most 250 characters long.
 class LineReader {
  public:
-  explicit LineReader(std::string_view text) : text_(text.substr(0, text.find('\x1a'))) {}
+  explicit LineReader(std::string_view text)
+      : text_(text.substr(0, text.find('\x1a'))), nextLineFeed_(std::min(text_.find('\n'), text_.size())) {}
 
   // False at the end of the text.
   bool Next(std::string_view& line);
 
  private:
   std::string_view text_;
+  std::size_t nextLineFeed_;  // the first LF from pos_ on; the text's end when there is none
   std::size_t pos_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace talvikko {
 namespace {
@@ -13,6 +14,33 @@ constexpr std::array<std::string_view, 39> kTags = {
     "CHAR", "ADDR", "CONT", "NOTE", "SOUR", "SUBM", "VERS", "DEST", "FILE", "TRLR",
     "PHON", "TITL", "CAUS", "SSN",  "EDUC", "NATI", "RELI", "DIV",  "CONC"};
 
+// A tag of three or four characters and its length in one word, its letters in upper case.
+constexpr uint64_t TagKey(std::string_view tag) {
+  uint64_t key = tag.size();
+  for (const char c : tag) key = key << 8 | static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  return key;
+}
+
+// Every line's tag is looked up, so the table is hashed: slots of (key, code), code 0 empty,
+// found from the key's hash by trying the following slots.
+constexpr std::size_t kSlots = 128;
+constexpr std::size_t SlotOf(uint64_t key) { return (key * 0x9E3779B97F4A7C15u) >> 57; }
+
+struct TagSlot {
+  uint64_t key = 0;
+  int code = 0;
+};
+
+constexpr std::array<TagSlot, kSlots> kTagSlots = [] {
+  std::array<TagSlot, kSlots> slots{};
+  for (std::size_t i = 0; i < kTags.size(); ++i) {
+    std::size_t slot = SlotOf(TagKey(kTags[i]));
+    while (slots[slot].code != 0) slot = (slot + 1) % kSlots;
+    slots[slot] = {TagKey(kTags[i]), static_cast<int>(i) + 1};
+  }
+  return slots;
+}();
+
 constexpr std::array<int, 4> kEventTags = {tag::kBirt, tag::kChr, tag::kDeat, tag::kBuri};
 
 // Meaning m at index m - 1.
@@ -23,18 +51,11 @@ std::string_view TagName(int code) { return kTags[static_cast<std::size_t>(code 
 
 }  // namespace
 
-bool IsWordIgnoringCase(std::string_view word, std::string_view known) {
-  if (word.size() != known.size()) return false;
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    const char c = word[i];
-    if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != known[i]) return false;
-  }
-  return true;
-}
-
 int TagCode(std::string_view tag) {
-  for (std::size_t i = 0; i < kTags.size(); ++i)
-    if (IsWordIgnoringCase(tag, kTags[i])) return static_cast<int>(i) + 1;
+  if (tag.size() < 3 || tag.size() > 4) return tag::kUnknown;
+  const uint64_t key = TagKey(tag);
+  for (std::size_t slot = SlotOf(key); kTagSlots[slot].code != 0; slot = (slot + 1) % kSlots)
+    if (kTagSlots[slot].key == key) return kTagSlots[slot].code;
   return tag::kUnknown;
 }
 

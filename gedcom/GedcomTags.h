@@ -51,10 +51,6 @@ inline constexpr int kConc = 39;
 inline constexpr int kUnknown = 999;
 }  // namespace tag
 
-// Whether a word of the file (a tag, a character set's name) is the upper-case word known,
-// the case of its letters ignored.
-bool IsWordIgnoringCase(std::string_view word, std::string_view known);
-
 // The code of a tag, its case ignored; tag::kUnknown for any tag not in the table.
 int TagCode(std::string_view tag);
 

@@ -73,6 +73,7 @@ TEST(LineReader, SplitsAtEveryKindOfLineEnd) {
     Lines lines;
   } cases[] = {
       {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+      {"a\rb\rc\nd\re\r\nf", {"a", "b", "c", "d", "e", "f"}},
       {"a\r\n\r\nb\r\n", {"a", "", "b"}},
       {"a\n", {"a"}},
       {"", {}},
