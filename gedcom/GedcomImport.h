@@ -2,7 +2,9 @@
 // The GEDCOM import: the persons and families of a GEDCOM file as fresh collections, to
 // replace the database when the import goes ahead. It understands what the export writes,
 // the header and submitter records of other programs, CONC continuations and the IBMPC,
-// UTF-8 and ANSEL character sets; every other line is counted and listed as read.
+// UTF-8 and ANSEL character sets; every other line is counted and listed as read. Empty
+// lines (or lines of blanks) are passed over; a line that does not begin with its level digit
+// is one the import cannot use.
 //
 // The file is read in passes: one counts the INDI and FAM lines and collects their
 // cross-references, the next fills the records, so that the k-th INDI line makes person k
