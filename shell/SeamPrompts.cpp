@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "dialogkit/DialogBase.h"
+#include "entry/MarriageDialogs.h"
 #include "platform/ModalSeam.h"
 #include "shell/Application.h"
 #include "shell/Messages.h"
@@ -22,11 +23,7 @@ void SeamPrompts::Beep() { Seam().Beep(); }
 
 void SeamPrompts::ShowMessage(int k, bool beep) { talvikko::ShowMessage(k, beep, app_.mainWindow()); }
 
-bool SeamPrompts::UseMarriage(const Family&) {
-  // The use-marriage dialog comes with the marriage dialogs; until then no family with a
-  // missing partner is reused and a new family is made.
-  return false;
-}
+bool SeamPrompts::UseMarriage(const Family& family) { return RunUseMarriage(app_.mainWindow(), app_, family) == 0; }
 
 std::optional<std::string> SeamPrompts::ChooseFileToOpen(std::string_view pattern) {
   return PathOf(Seam().OpenFileName(app_.mainWindow(), QString::fromLatin1(pattern.data(), pattern.size()), {}));

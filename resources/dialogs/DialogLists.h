@@ -10,9 +10,10 @@ namespace talvikko {
 const std::vector<DialogTemplate>& ShellDialogs();
 const std::vector<DialogTemplate>& InstallerDialogs();
 const std::vector<DialogTemplate>& DatesDialogs();
+const std::vector<DialogTemplate>& EntryDialogs();
 
 inline std::vector<const std::vector<DialogTemplate>*> AllDialogLists() {
-  return {&ShellDialogs(), &InstallerDialogs(), &DatesDialogs()};
+  return {&ShellDialogs(), &InstallerDialogs(), &DatesDialogs(), &EntryDialogs()};
 }
 
 }  // namespace talvikko

@@ -1,0 +1,157 @@
+// The use-marriage question, the spouse selection and the marriage data dialog.
+
+#include "entry/MarriageDialogs.h"
+
+#include <algorithm>
+
+#include "dates/EntryField.h"
+#include "dialogkit/DialogBase.h"
+#include "dialogkit/PaintedText.h"
+#include "entry/FamilyMembers.h"
+#include "model/Family.h"
+#include "platform/Controls.h"
+#include "platform/Messages.h"
+#include "resources/StringTable.h"
+#include "shell/Application.h"
+
+namespace talvikko {
+namespace {
+
+// Family field codes of the marriage data.
+constexpr int kCodeMarriageDate = 30;
+constexpr int kCodeMarriagePlace = 31;
+constexpr int kCodeDivorceDate = 35;
+
+// What a reader of a date keeps (15 characters) and of a place (99 characters).
+constexpr int kDateBuffer = 16;
+constexpr int kPlaceBuffer = 100;
+constexpr int kDateFieldCapacity = 20;
+
+class UseMarriageDialog : public DialogBase {
+ public:
+  static constexpr int kYes = 0;
+  static constexpr int kNo = 1;
+
+  UseMarriageDialog(QWidget* parent, const Database& db, const Family& family)
+      : DialogBase(parent, "USE_MARRIAGE"), db_(db), family_(family) {}
+
+ protected:
+  void SetupWindow() override {
+    ShowFamilyMembers(*this, db_, family_);
+    SetItemText(104, family_.marriage().date());
+    SetItemText(105, family_.marriage().place.text());
+  }
+
+  void OnCommand(int id, int, uint32_t) override {
+    // Only "&Yes" reuses the family; Enter without a button, Escape and the close box say No.
+    if (id == 106) {
+      EndDialog(kYes);
+    } else if (id == 107 || id == kIdOk || id == kIdCancel) {
+      EndDialog(kNo);
+    }
+  }
+
+ private:
+  const Database& db_;
+  const Family& family_;
+};
+
+class SelectSpouseDialog : public DialogBase {
+ public:
+  SelectSpouseDialog(QWidget* parent, const Database& db, const Person& person)
+      : DialogBase(parent, "SELECT_SPOUSE"), db_(db), person_(person) {
+    AttachAs<PaintedStatic>(100, 70);
+  }
+
+ protected:
+  void SetupWindow() override {
+    SetItemText(100, person_.Name());
+    auto* rows = ItemAs<ListBoxControl>(101);
+    rows->AddString(LoadText(119));
+    for (int k = 1; k <= person_.marriageCount(); ++k) {
+      const Family* family = FamilyByNumber(db_, person_.Marriage(k));
+      const int spouse = !family ? 0 : person_.IsMale() ? family->wife() : family->husband();
+      rows->AddString(PersonNameOrUnknown(db_, spouse));
+    }
+    rows->SetSelection(0);
+  }
+
+  void OnCommand(int id, int, uint32_t) override {
+    if (id == 102 || id == kIdOk) {
+      EndDialog(std::max(0, ItemAs<ListBoxControl>(101)->Selection()));
+    } else if (id == kIdCancel) {
+      EndDialog(0);
+    }
+  }
+
+ private:
+  const Database& db_;
+  const Person& person_;
+};
+
+class MarriageDataDialog : public DialogBase {
+ public:
+  MarriageDataDialog(QWidget* parent, App& app, Family& family)
+      : DialogBase(parent, "MARRIAGE_DATA"), app_(app), family_(family) {
+    date_ = AttachAs<EntryField>(104, app.state(), kDateFieldCapacity);
+    divorce_ = AttachAs<EntryField>(106, app.state(), kDateFieldCapacity);
+    date_->checksDate = true;
+    divorce_->checksDate = true;
+    ItemAs<EditControl>(105)->SetCapacity(kPlaceBuffer);
+  }
+
+ protected:
+  void SetupWindow() override {
+    ShowFamilyMembers(*this, app_.db(), family_);
+    date_->SetText(family_.marriage().date());
+    divorce_->SetText(family_.divorceDate());
+    SetItemText(105, family_.marriage().place.text());
+  }
+
+  void OnCommand(int id, int, uint32_t) override {
+    if (id == 200) {
+      RunSourceDialog(this, app_, family_.marriage());
+    } else if (id == 201 || id == kIdOk) {
+      Store();
+      EndDialog(201);
+    } else if (id == kIdCancel) {
+      EndDialog(kIdCancel);
+    }
+  }
+
+ private:
+  // Every field is stored, edited or not, so a date that no longer fits the date format is
+  // checked again.
+  void Store() {
+    app_.db().dataChanged = true;
+    SetFamilyField(family_, kCodeMarriageDate, date_->ReadText(kDateBuffer));
+    std::string place = ItemText(105);
+    if (place.size() > kPlaceBuffer - 1) place.resize(kPlaceBuffer - 1);
+    SetFamilyField(family_, kCodeMarriagePlace, place);
+    SetFamilyField(family_, kCodeDivorceDate, divorce_->ReadText(kDateBuffer));
+  }
+
+  App& app_;
+  Family& family_;
+  EntryField* date_ = nullptr;
+  EntryField* divorce_ = nullptr;
+};
+
+}  // namespace
+
+int RunUseMarriage(QWidget* parent, App& app, const Family& family) {
+  UseMarriageDialog dialog(parent, app.db(), family);
+  return dialog.Execute();
+}
+
+int RunSelectSpouse(QWidget* parent, App& app, const Person& person) {
+  SelectSpouseDialog dialog(parent, app.db(), person);
+  return dialog.Execute();
+}
+
+void RunMarriageData(QWidget* parent, App& app, Family& family) {
+  MarriageDataDialog dialog(parent, app, family);
+  dialog.Execute();
+}
+
+}  // namespace talvikko

@@ -1,0 +1,77 @@
+// The source dialog: the source text and the data quality mark of one event, with the text
+// edit menu acting on the field that has the focus.
+
+#include <QMenuBar>
+
+#include "dialogkit/DialogBase.h"
+#include "dialogkit/NoteField.h"
+#include "entry/ClipboardCommands.h"
+#include "entry/DialogMenuBar.h"
+#include "entry/MarriageDialogs.h"
+#include "model/EventRecord.h"
+#include "platform/Controls.h"
+#include "platform/Messages.h"
+#include "shell/Application.h"
+
+namespace talvikko {
+namespace {
+
+constexpr int kSourceText = 101;
+constexpr int kQuality = 102;
+constexpr int kOk = 103;
+constexpr int kSourceCapacity = 16000;
+constexpr int kQualityCapacity = 2;
+
+class SourceDialog : public DialogBase {
+ public:
+  SourceDialog(QWidget* parent, App& app, EventRecord& event)
+      : DialogBase(parent, "SOURCE_DATA"), app_(app), event_(event) {
+    source_ = AttachAs<NoteField>(kSourceText, kSourceCapacity);
+    quality_ = ItemAs<EditControl>(kQuality);
+    quality_->SetCapacity(kQualityCapacity);
+    AttachMenuBar(*this);
+  }
+
+ protected:
+  void SetupWindow() override {
+    source_->SetText(event_.source.text());
+    quality_->SetText(event_.quality());
+  }
+
+  void OnCommand(int id, int, uint32_t) override {
+    if (id == kOk || id == kIdOk) {
+      Store();
+      EndDialog(kOk);
+    } else if (id == kIdCancel) {
+      EndDialog(kIdCancel);
+    } else {
+      RunEditCommand(focusWidget(), id);
+    }
+  }
+
+ private:
+  void Store() {
+    if (source_->IsModified()) {
+      event_.source.Set(source_->Text());
+      app_.db().dataChanged = true;
+    }
+    if (quality_->IsModified()) {
+      event_.SetQuality(quality_->Text().substr(0, kQualityCapacity - 1));
+      app_.db().dataChanged = true;
+    }
+  }
+
+  App& app_;
+  EventRecord& event_;
+  NoteField* source_ = nullptr;
+  EditControl* quality_ = nullptr;
+};
+
+}  // namespace
+
+void RunSourceDialog(QWidget* parent, App& app, EventRecord& event) {
+  SourceDialog dialog(parent, app, event);
+  dialog.Execute();
+}
+
+}  // namespace talvikko

@@ -1,0 +1,59 @@
+#pragma once
+// What the data entry tests share: an application of their own with the scripted modal seam,
+// and a small database built through the model's operations.
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string_view>
+
+#include "model/Database.h"
+#include "model/Links.h"
+#include "platform/Controls.h"
+#include "platform/Dialog.h"
+#include "shell/Application.h"
+#include "tests/support/ScriptedSeam.h"
+
+namespace talvikko::testing {
+
+class EntryTest : public ::testing::Test {
+ protected:
+  Database& db() { return app.db(); }
+
+  Person& AddPerson(std::string_view name, bool male = true) {
+    auto person = std::make_unique<Person>(static_cast<int16_t>(db().persons.count() + 1));
+    SetPersonField(*person, 21, name);
+    SetPersonField(*person, 2, male ? "M" : "F");
+    Person& added = *person;
+    db().persons.Append(std::move(person));
+    return added;
+  }
+
+  // A family with the given spouses (either may be missing) and children, in this order.
+  Family& AddFamily(Person* husband, Person* wife, std::initializer_list<Person*> children = {}) {
+    db().families.Append(std::make_unique<Family>(static_cast<int16_t>(db().families.count() + 1)));
+    Family& family = db().families.At(static_cast<std::size_t>(db().families.count() - 1));
+    if (husband) SetHusband(*husband, family, app.prompts());
+    if (wife) SetWife(*wife, family, app.prompts());
+    for (Person* child : children) AddChild(*child, family);
+    return family;
+  }
+
+  static std::vector<std::string> Lines(const Dialog& d, int listId) {
+    std::vector<std::string> lines;
+    const auto* list = d.ItemAs<ListBoxControl>(listId);
+    for (int i = 0; list && i < list->Count(); ++i) lines.push_back(list->LineText(i));
+    return lines;
+  }
+
+  static void Type(Dialog& d, int id, const char* text) { QTest::keyClicks(d.Item(id), text); }
+  static void Key(QWidget* target, Qt::Key key) { QTest::keyClick(target, key); }
+  static void Close(Dialog& d) { d.close(); }
+
+  ScriptedSeam seam;
+  App app;
+};
+
+}  // namespace talvikko::testing

@@ -1,0 +1,131 @@
+// The source dialog: what it shows of an event, what "&Ok" stores, and the text edit menu.
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+
+#include "entry/MarriageDialogs.h"
+#include "model/EventRecord.h"
+#include "tests/entry/EntryFixture.h"
+
+namespace talvikko::testing {
+namespace {
+
+class SourceDialogTest : public EntryTest {
+ protected:
+  void Run(std::function<void(Dialog&)> act) {
+    seam.ExpectDialog("SOURCE_DATA", std::move(act));
+    RunSourceDialog(nullptr, app, event);
+    EXPECT_TRUE(seam.AllStepsTaken());
+  }
+
+  EventRecord event;
+};
+
+TEST_F(SourceDialogTest, AnEventWithoutSourceShowsAnEmptyTextAndOkChangesNothing) {
+  for (const bool changedBefore : {false, true}) {
+    db().dataChanged = changedBefore;
+    Run([](Dialog& d) {
+      EXPECT_EQ(d.windowTitle(), "Source");
+      EXPECT_EQ(d.ItemText(101), "");
+      EXPECT_EQ(d.ItemText(102), "0");
+      d.Press(103);
+    });
+    EXPECT_FALSE(event.source.HasText());
+    EXPECT_EQ(event.quality(), "0");
+    EXPECT_EQ(db().dataChanged, changedBefore);
+  }
+}
+
+TEST_F(SourceDialogTest, OkStoresTheEditedTextAndQuality) {
+  event.source.Set("Church book");
+  Run([](Dialog& d) {
+    EXPECT_EQ(d.ItemText(101), "Church book");
+    QWidget* text = d.Item(101);
+    QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(text, Qt::Key_Return);  // a line break in the field, not the default button
+    QTest::keyClicks(text, "page 12");
+    EXPECT_FALSE(d.Ended());
+    d.SetItemText(102, "");
+    Type(d, 102, "3");
+    d.Press(103);
+  });
+  EXPECT_EQ(event.source.text(), "Church book\r\npage 12");
+  EXPECT_EQ(event.quality(), "3");
+  EXPECT_TRUE(db().dataChanged);
+}
+
+TEST_F(SourceDialogTest, ClearingTheQualityStoresAnEmptyMark) {
+  event.SetQuality("2");
+  Run([](Dialog& d) {
+    auto* quality = d.ItemAs<EditControl>(102);
+    quality->selectAll();
+    QTest::keyClick(quality, Qt::Key_Delete);
+    d.Press(103);
+  });
+  EXPECT_EQ(event.quality(), "");
+  EXPECT_TRUE(db().dataChanged);
+}
+
+TEST_F(SourceDialogTest, EscapeAndCloseBoxStoreNothing) {
+  event.source.Set("Church book");
+  const std::vector<std::pair<const char*, std::function<void(Dialog&)>>> ways = {
+      {"Escape", [](Dialog& d) { Key(&d, Qt::Key_Escape); }},
+      {"close box", [](Dialog& d) { Close(d); }},
+  };
+  for (const auto& [name, act] : ways) {
+    Run([&act](Dialog& d) {
+      Type(d, 101, "x");
+      Type(d, 102, "x");
+      act(d);
+    });
+    EXPECT_EQ(event.source.text(), "Church book") << name;
+    EXPECT_EQ(event.quality(), "0") << name;
+    EXPECT_FALSE(db().dataChanged) << name;
+  }
+}
+
+TEST_F(SourceDialogTest, TheTextEditMenuActsOnTheFieldWithTheFocus) {
+  event.source.Set("Parish register");
+  Run([](Dialog& d) {
+    auto* bar = d.findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QStringList items;
+    for (const QAction* a : bar->actions()) items << a->text();
+    EXPECT_EQ(items, (QStringList{"&Undo", "&Cut", "C&opy", "&Paste"}));
+    // The menu bar sits above the controls.
+    EXPECT_LE(bar->geometry().bottom(), d.Item(101)->geometry().top());
+
+    auto* text = d.ItemAs<QPlainTextEdit>(101);
+    text->setFocus();
+    text->selectAll();
+    bar->actions().at(1)->trigger();  // Cut
+    EXPECT_EQ(d.ItemText(101), "");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Parish register");
+
+    d.ItemAs<EditControl>(102)->setFocus();
+    d.ItemAs<EditControl>(102)->selectAll();
+    d.SendCommand(24322);  // Paste into the quality field: one character fits
+    EXPECT_EQ(d.ItemText(102), "P");
+    d.SendCommand(24325);  // Undo
+    EXPECT_EQ(d.ItemText(102), "0");
+
+    text->setFocus();
+    d.SendCommand(24325);
+    EXPECT_EQ(d.ItemText(101), "Parish register");
+    text->selectAll();
+    d.SendCommand(24321);  // Copy
+    d.ItemAs<EditControl>(102)->setFocus();
+    d.ItemAs<EditControl>(102)->clear();
+    d.SendCommand(24322);
+    EXPECT_EQ(d.ItemText(102), "P");
+    d.Press(103);
+  });
+  EXPECT_EQ(event.source.text(), "Parish register");
+  EXPECT_EQ(event.quality(), "P");
+}
+
+}  // namespace
+}  // namespace talvikko::testing
