@@ -3,8 +3,6 @@
 #include <cstddef>
 #include <utility>
 
-#include "trees/TreeLayout.h"
-
 namespace talvikko {
 namespace {
 
@@ -27,6 +25,12 @@ std::vector<BoxLine> BoxContent(const Person& person, const TreeItemFlags& flags
       lines.push_back({kSpouseItem, ItemText(*spouse, kSpouseItem, true)});
   }
   return lines;
+}
+
+std::vector<BoxLine> NodeContent(const TreeNode& node, const TreeLayout& layout) {
+  const Person* person = LivePerson(layout.db, node.person);
+  if (person == nullptr) return {};
+  return BoxContent(*person, layout.flags, layout.db);
 }
 
 }  // namespace talvikko

@@ -6,6 +6,8 @@
 
 #include "model/Database.h"
 #include "model/Settings.h"
+#include "trees/TreeLayout.h"
+#include "trees/TreeNode.h"
 
 namespace talvikko {
 
@@ -20,5 +22,9 @@ struct BoxLine {
 // Items 1-15 whose flag is set and whose text (with its mark) is not empty, then with flag
 // 16 one line per marriage that has a spouse: the wife of a man, the husband of anyone else.
 std::vector<BoxLine> BoxContent(const Person& person, const TreeItemFlags& flags, const Database& db);
+
+// The content of the node's box at this moment, with the layout's flags; none for a person
+// deleted since the tree was built, whose box stays empty.
+std::vector<BoxLine> NodeContent(const TreeNode& node, const TreeLayout& layout);
 
 }  // namespace talvikko

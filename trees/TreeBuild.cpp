@@ -11,19 +11,19 @@ class Builder {
   explicit Builder(TreeLayout& layout) : layout_(layout) {}
 
   std::unique_ptr<TreeNode> Node(const Person& person, NodeKind kind, int level, int limit, TreeNode* parent) {
-    auto node = std::make_unique<TreeNode>(person, kind, level, parent);
+    auto node = std::make_unique<TreeNode>(person.number(), kind, level, parent);
     if (layout_.levelCount < level) layout_.levelCount = level;
     if (std::find(path_.begin(), path_.end(), &person) != path_.end()) return node;
     path_.push_back(&person);
 
-    if (kind != NodeKind::Descendant && level < limit) AddParents(*node, limit);
+    if (kind != NodeKind::Descendant && level < limit) AddParents(*node, person, limit);
     if (kind == NodeKind::CombinationProband) {
       // The descendants start right after the deepest ancestor column and get as many
       // generations as the ancestors had.
       node->level = layout_.combinationLevel = layout_.levelCount;
       limit += node->level - 1;
     }
-    if (kind != NodeKind::Ancestor && node->level < limit) AddChildren(*node, limit);
+    if (kind != NodeKind::Ancestor && node->level < limit) AddChildren(*node, person, limit);
     if (kind == NodeKind::CombinationProband) node->level = 1;
 
     path_.pop_back();
@@ -31,8 +31,8 @@ class Builder {
   }
 
  private:
-  void AddParents(TreeNode& node, int limit) {
-    const Family* family = FamilyByNumber(layout_.db, node.person->parentFamily());
+  void AddParents(TreeNode& node, const Person& person, int limit) {
+    const Family* family = FamilyByNumber(layout_.db, person.parentFamily());
     if (family == nullptr) return;
     for (int number : {family->husband(), family->wife()}) {
       if (const Person* parent = LivePerson(layout_.db, number))
@@ -40,8 +40,7 @@ class Builder {
     }
   }
 
-  void AddChildren(TreeNode& node, int limit) {
-    const Person& person = *node.person;
+  void AddChildren(TreeNode& node, const Person& person, int limit) {
     for (int m = 1; m <= person.marriageCount(); ++m) {
       const Family* family = FamilyByNumber(layout_.db, person.Marriage(m));
       if (family == nullptr) continue;

@@ -19,11 +19,12 @@ struct RowLine {
 std::vector<RowLine> LinesToDraw(const TreeNode& node, const TreeLayout& layout, BoxLineChoice choice) {
   std::vector<RowLine> rows;
   if (choice == BoxLineChoice::NameOnly) {
-    rows.push_back({0, {kNameItem, ItemText(*node.person, kNameItem, true)}});
+    if (const Person* person = LivePerson(layout.db, node.person))
+      rows.push_back({0, {kNameItem, ItemText(*person, kNameItem, true)}});
     return rows;
   }
   int row = choice == BoxLineChoice::Content ? 0 : 1;
-  for (BoxLine& line : BoxContent(*node.person, layout.flags, layout.db)) {
+  for (BoxLine& line : NodeContent(node, layout)) {
     if (choice == BoxLineChoice::AllButName && line.item == kNameItem) continue;
     rows.push_back({row++, std::move(line)});
   }

@@ -5,16 +5,17 @@
 #include <memory>
 #include <vector>
 
-#include "model/Person.h"
 #include "trees/TreeKind.h"
 
 namespace talvikko {
 
 struct TreeNode {
-  TreeNode(const Person& shown, NodeKind nodeKind, int nodeLevel, TreeNode* parentNode)
-      : person(&shown), kind(nodeKind), level(nodeLevel), parent(parentNode) {}
+  TreeNode(int personNumber, NodeKind nodeKind, int nodeLevel, TreeNode* parentNode)
+      : person(personNumber), kind(nodeKind), level(nodeLevel), parent(parentNode) {}
 
-  const Person* person;
+  // The number of the person shown, looked up at each use: a window keeps its tree while the
+  // person may be deleted, and a deleted person's place then holds a placeholder.
+  int person;
   NodeKind kind;
   int level;  // generation column, 1 for the proband
   TreeNode* parent;  // none for the root

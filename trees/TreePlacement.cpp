@@ -31,7 +31,7 @@ void Place(TreeNode& node, int top, TreeLayout& layout, DeviceContext& dc) {
   for (int level = node.level; level <= layout.levelCount; ++level) top = std::max(top, layout.NextFree(level));
   node.top = top;
 
-  const std::vector<BoxLine> lines = BoxContent(*node.person, layout.flags, layout.db);
+  const std::vector<BoxLine> lines = NodeContent(node, layout);
   int& columnWidth = layout.Column(node.level);
   node.nameWidth = 0;
   node.lineHeight = 0;

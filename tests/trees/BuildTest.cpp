@@ -16,7 +16,7 @@ class BuildTest : public TreeTest {
  protected:
   Shape ShapeOf() const {
     Shape shape;
-    for (const TreeNode* node : AllNodes()) shape.emplace_back(node->person->number(), node->level);
+    for (const TreeNode* node : AllNodes()) shape.emplace_back(node->person, node->level);
     return shape;
   }
 };

@@ -73,6 +73,20 @@ TEST_F(DrawingTest, EachNodeDrawsItsBoxThenItsLinesBeforeItsSubNodes) {
                            "TextOut 10,30 Mo", "Line 25,35-60,35", "Line 60,35-60,15"}));
 }
 
+// A window keeps its tree while the person dialog may delete a person in it: the box stays
+// where it was laid out, empty, and its lines are still drawn.
+TEST_F(DrawingTest, PersonDeletedAfterTheLayoutLeavesAnEmptyBox) {
+  AncestorsOfThree();
+  const int father = root->subNodes.at(0)->person;
+  DeletePerson(db, P(father), true);
+  ASSERT_TRUE(P(father).IsPlaceholder());
+  EXPECT_EQ(Drawn({}), (std::vector<std::string>{
+                           "TextOut 80,10 Pa", "Line 75,15-60,15",
+                           "Line 45,15-60,15", "Line 60,15-60,15",
+                           "TextOut 10,30 Mo", "Line 25,35-60,35", "Line 60,35-60,15"}));
+  EXPECT_EQ(Drawn({BoxLineChoice::NameOnly}), (std::vector<std::string>{"TextOut 80,10 Pa", "TextOut 10,30 Mo"}));
+}
+
 TEST_F(DrawingTest, MappingScalesRoundsAndShifts) {
   AncestorsOfThree();
   const TreeMapping half{0.5, 0.5, 100, 200};

@@ -70,7 +70,7 @@ class TreeTest : public ::testing::Test {
   // The first node of the person met going down from the root.
   const TreeNode& NodeOf(int person) const {
     for (const TreeNode* node : AllNodes()) {
-      if (node->person->number() == person) return *node;
+      if (node->person == person) return *node;
     }
     ADD_FAILURE() << "no node for person " << person;
     return *root;
