@@ -8,6 +8,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/support/ScriptedSeam.h"
 
 namespace talvikko {
@@ -88,6 +90,8 @@ struct ErrorCase {
   std::function<void(Dialog&)> user;
   const char* handedBack;
 };
+
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
 
 class DateErrorFlows : public EntryFieldTest, public ::testing::WithParamInterface<ErrorCase> {};
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 #include <vector>
 
@@ -54,6 +56,10 @@ struct OrderCase {
   int dateFormat;
   std::vector<int> numbers;
 };
+
+void PrintTo(const OrderCase& c, std::ostream* os) {
+  *os << "sort kind " << c.sortKind << ", date format " << c.dateFormat;
+}
 
 class SortedPersonListOrders : public ::testing::TestWithParam<OrderCase> {
  protected:
