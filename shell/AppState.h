@@ -31,6 +31,10 @@ struct AppState {
   // The profile file: "sukuprof.dat" in the current directory.
   std::filesystem::path profilePath = kProfileFileName;
 
+  // A person is being dragged between the controls of the family relations dialog, which sets
+  // and clears it; while it is set no control starts another drag.
+  bool dragActive = false;
+
   // The printout windows: whether one is open, and the name last chosen for "&Write to file".
   bool printoutWindowOpen = false;
   std::string textFileName = "*.txt";

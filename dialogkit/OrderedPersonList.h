@@ -1,0 +1,49 @@
+#pragma once
+// The spouses (202) and children (200) lists of the family relations dialog: owner-drawn lines
+// of persons, each in the palette colour of the marriage it belongs to, whose order the user
+// changes from a pop-up menu ("Move one step up" / "Move one step down") and from which
+// persons are dragged. The dialog hears of a move as the command (list id + 50) with
+// MakeLong(direction 1 up / 2 down, 1-based line).
+
+#include "platform/Controls.h"
+#include "shell/AppState.h"
+
+namespace talvikko {
+
+inline constexpr int kMoveCommandOffset = 50;
+
+class OrderedPersonList : public ListBoxControl {
+  Q_OBJECT
+ public:
+  OrderedPersonList(QWidget* parent, const ControlTemplate& t, AppState& state);
+
+  // A new last line for the person, drawn in default-palette entry `colour`, which becomes the
+  // person's generation; none adds nothing.
+  void Add(Person* person, int colour);
+  // The person of a line; none beyond the lines.
+  Person* PersonAt(int line) const;
+  // The dialog's cursor change around a drag: kind 1 "moveman", kinds 0 and 2 the arrow.
+  void ChangeCursor(int kind);
+
+ protected:
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  // The right button selects on its release, not on its press.
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  friend class OrderedLineDelegate;
+
+  // The move menu 401/402 at the list's top-right corner, and the move request it makes.
+  void OfferMove();
+
+  AppState& state_;
+  // The line last drawn because the focus or the caret moved: while selected it shows yellow
+  // on black, until lines are added or removed and the list is drawn anew (-1: none).
+  int focusDrawnLine_ = -1;
+};
+
+}  // namespace talvikko

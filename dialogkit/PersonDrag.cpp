@@ -1,0 +1,44 @@
+#include "dialogkit/PersonDrag.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QWidget>
+#include <cstdint>
+
+#include "platform/Bitmaps.h"
+#include "platform/Messages.h"
+#include "shell/AppState.h"
+
+namespace talvikko {
+
+bool PointerOver(const QWidget* control, const QMouseEvent& e) {
+  return control->rect().contains(control->mapFromGlobal(e.globalPosition()).toPoint());
+}
+
+void StartDragOnMove(const QMouseEvent& e, const AppState& state, QObject* dialog, int id, Person* person) {
+  if (!(e.buttons() & Qt::LeftButton) || state.dragActive || !person || !dialog) return;
+  PostMessage(dialog, wm::kDragStart, static_cast<uintptr_t>(id), reinterpret_cast<intptr_t>(person));
+}
+
+void DropOnRelease(const QMouseEvent& e, const AppState& state, QWidget* control, QObject* dialog, int id) {
+  if (e.button() != Qt::LeftButton || !state.dragActive) return;
+  if (PointerOver(control, e)) {
+    if (dialog) PostMessage(dialog, wm::kDragDrop, static_cast<uintptr_t>(id), 0);
+    return;
+  }
+  const QPointF global = e.globalPosition();
+  QWidget* top = control->window();
+  QWidget* under = top->childAt(top->mapFromGlobal(global).toPoint());
+  if (!under) under = top;
+  QMouseEvent passed(QEvent::MouseButtonRelease, under->mapFromGlobal(global), global, Qt::LeftButton, e.buttons(),
+                     e.modifiers());
+  QCoreApplication::sendEvent(under, &passed);
+}
+
+QCursor DragCursor(int kind, bool textField) {
+  if (kind == 1) return LoadCursor("moveman");
+  if (kind == 2 && textField) return QCursor(Qt::IBeamCursor);
+  return QCursor(Qt::ArrowCursor);
+}
+
+}  // namespace talvikko

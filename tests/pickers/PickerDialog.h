@@ -1,0 +1,156 @@
+#pragma once
+// A small dialog with every person picker and list attached, as the program's dialogs attach
+// them, recording what reaches it; it keeps the drag flag as the family relations dialog does.
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "dialogkit/DialogBase.h"
+#include "dialogkit/OrderedPersonList.h"
+#include "dialogkit/PersonField.h"
+#include "dialogkit/PersonPickers.h"
+#include "platform/Messages.h"
+#include "platform/TextCodec.h"
+#include "shell/AppState.h"
+#include "tests/support/ScriptedSeam.h"
+
+namespace talvikko::testing {
+
+inline constexpr int kAllPersons = 201;  // picker with dragging
+inline constexpr int kProband = 101;     // picker without dragging
+inline constexpr int kChooser = 129;     // combo
+inline constexpr int kIndividual = 222;
+inline constexpr int kFather = 223;
+inline constexpr int kMother = 224;
+inline constexpr int kChildren = 200;
+inline constexpr int kSpouses = 202;
+
+inline const DialogTemplate kPickers = {
+    "PICKERS",
+    "Pickers",
+    270,
+    160,
+    {
+        {ControlKind::ListBox, kAllPersons, "", kLbsNotify | kWsVScroll | kWsTabStop, 5, 5, 80, 60},
+        {ControlKind::ListBox, kProband, "", kLbsNotify | kWsVScroll | kWsTabStop, 90, 5, 80, 60},
+        {ControlKind::ComboBox, kChooser, "", kCbsDropDown | kWsVScroll | kWsTabStop, 175, 5, 90, 80},
+        {ControlKind::Edit, kIndividual, "", kWsTabStop, 5, 70, 80, 12},
+        {ControlKind::Edit, kFather, "", kWsTabStop, 90, 70, 80, 12},
+        {ControlKind::Edit, kMother, "", kWsTabStop, 175, 70, 90, 12},
+        {ControlKind::ListBox, kSpouses, "", kLbsOwnerDrawFixed | kLbsNotify | kWsVScroll, 5, 90, 80, 45},
+        {ControlKind::ListBox, kChildren, "", kLbsOwnerDrawFixed | kLbsNotify | kWsVScroll, 90, 90, 80, 45},
+        {ControlKind::DefButton, 1, "OK", kWsTabStop, 220, 140, 40, 14},
+    }};
+
+struct Command {
+  int id, code;
+  uint32_t param;
+  friend bool operator==(const Command&, const Command&) = default;
+};
+
+struct Message {
+  int message;
+  uintptr_t wParam;
+  intptr_t lParam;
+  friend bool operator==(const Message&, const Message&) = default;
+};
+
+inline void PrintTo(const Command& c, std::ostream* os) { *os << "command " << c.id << "/" << c.code << "/" << c.param; }
+inline void PrintTo(const Message& m, std::ostream* os) {
+  *os << "message " << m.message << " (" << m.wParam << ", " << m.lParam << ")";
+}
+
+class PickerDialog : public DialogBase {
+ public:
+  explicit PickerDialog(AppState& state) : DialogBase(nullptr, kPickers), state_(state) {
+    allPersons = AttachAs<PersonPickerList>(kAllPersons, state, PersonPickerList::Dragging::On);
+    proband = AttachAs<PersonPickerList>(kProband, state);
+    chooser = AttachAs<PersonPickerCombo>(kChooser, state, 80);
+    for (int id : {kIndividual, kFather, kMother}) fields.push_back(AttachAs<PersonField>(id, state, 100));
+    spouses = AttachAs<OrderedPersonList>(kSpouses, state);
+    children = AttachAs<OrderedPersonList>(kChildren, state);
+  }
+
+  PersonPickerList* allPersons;
+  PersonPickerList* proband;
+  PersonPickerCombo* chooser;
+  std::vector<PersonField*> fields;  // 222, 223, 224
+  OrderedPersonList* spouses;
+  OrderedPersonList* children;
+
+  std::vector<Command> commands;
+  std::vector<Message> messages;
+  int releasesOverDialog = 0;
+
+  PersonField* Field(int id) const { return fields.at(static_cast<std::size_t>(id - kIndividual)); }
+
+ protected:
+  void OnCommand(int id, int code, uint32_t param) override {
+    if (code != notify::kEditChange) commands.push_back({id, code, param});
+    DialogBase::OnCommand(id, code, param);
+  }
+  bool OnMessage(int message, uintptr_t wParam, intptr_t lParam, intptr_t&) override {
+    messages.push_back({message, wParam, lParam});
+    if (message == wm::kDragStart) state_.dragActive = true;
+    if (message == wm::kDragDrop) state_.dragActive = false;
+    return true;
+  }
+  void mouseReleaseEvent(QMouseEvent*) override { ++releasesOverDialog; }
+
+ private:
+  AppState& state_;
+};
+
+// A database of named persons (with reference and birth year) and the settings the pickers
+// read; the dialog is made by each test once the persons are in.
+class PickerTest : public ::testing::Test {
+ protected:
+  PickerTest() {
+    state.settings.sortOrder = kSortFirstName;
+    state.settings.dateFormat = 1;
+    state.dateRules = MakeDateRules(2024);
+  }
+
+  Person& AddPerson(std::string_view name, std::string_view reference = "", std::string_view birth = "",
+                    int16_t sex = 1) {
+    auto person = std::make_unique<Person>(static_cast<int16_t>(state.db.persons.count() + 1));
+    person->Slot(kSlotName).Set(name);
+    person->Slot(kSlotReference).Set(reference);
+    person->Event(kBirth).SetDate(birth);
+    person->SetSex(sex);
+    Person& added = *person;
+    state.db.persons.Append(std::move(person));
+    return added;
+  }
+
+  // Shows the dialog, so that lines have their places and widgets their pixels.
+  PickerDialog& OpenDialog() {
+    dialog = std::make_unique<PickerDialog>(state);
+    dialog->Open();
+    dialog->show();
+    QApplication::processEvents();
+    return *dialog;
+  }
+
+  AppState state;
+  ScriptedSeam seam;
+  std::unique_ptr<PickerDialog> dialog;
+};
+
+template <class List>
+std::vector<std::string> Lines(const List& list) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < list.Count(); ++i) lines.push_back(list.LineText(i));
+  return lines;
+}
+
+inline QPoint LineCentre(ListBoxControl& list, int line) {
+  return list.visualItemRect(list.item(line)).center();
+}
+
+}  // namespace talvikko::testing

@@ -1,0 +1,164 @@
+// The person pickers as the user meets them: who is listed, what the lines show, choosing a
+// line, and changing the sort order from the pop-up menus.
+
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "tests/pickers/PickerDialog.h"
+
+namespace talvikko::testing {
+namespace {
+
+using Lines_ = std::vector<std::string>;
+
+TEST_F(PickerTest, PickersListNeitherPlaceholdersNorNamelessPersons) {
+  Person& hans = AddPerson("Hans Jensen");
+  AddPerson("", "R9", "1900");
+  AddPerson("Deleted");
+  state.db.persons.ReplaceWithPlaceholder(3);
+  Person& ane = AddPerson("Ane Olsen");
+  PickerDialog& d = OpenDialog();
+  d.allPersons->Refill();
+  d.proband->Refill();
+
+  for (const PersonPickerList* list : {d.allPersons, d.proband}) {
+    EXPECT_EQ(Lines(*list), (Lines_{"Ane Olsen", "Hans Jensen"}));
+  }
+  EXPECT_EQ(Lines(*d.chooser), (Lines_{"Ane Olsen", "Hans Jensen"}));  // filled when attached
+
+  d.proband->SetSelection(1);
+  EXPECT_EQ(d.proband->SelectedPerson(), &hans);
+  d.chooser->SetSelection(0);
+  EXPECT_EQ(d.chooser->SelectedPerson(), &ane);
+}
+
+TEST_F(PickerTest, NothingIsChosenBeforeTheUserChooses) {
+  AddPerson("Hans Jensen");
+  PickerDialog& d = OpenDialog();
+  EXPECT_EQ(d.allPersons->SelectedPerson(), nullptr);  // not filled yet
+  d.allPersons->Refill();
+  EXPECT_EQ(d.allPersons->SelectedPerson(), nullptr);
+  EXPECT_EQ(d.chooser->Selection(), -1);
+  EXPECT_EQ(d.chooser->SelectedPerson(), nullptr);
+  EXPECT_EQ(d.chooser->Text(), "");
+  EXPECT_EQ(d.chooser->lineEdit()->maxLength(), 79);
+}
+
+TEST_F(PickerTest, SortedByReferenceTheLinesShowTheReferencesAndEmptyOnesCanBeChosen) {
+  state.settings.sortOrder = kSortReference;
+  AddPerson("Hans Jensen", "B2");
+  Person& ane = AddPerson("Ane Olsen", "");
+  AddPerson("Kari Dahl", "A1");
+  PickerDialog& d = OpenDialog();
+  d.proband->Refill();
+
+  EXPECT_EQ(Lines(*d.proband), (Lines_{"", "A1", "B2"}));
+  EXPECT_EQ(Lines(*d.chooser), (Lines_{"", "A1", "B2"}));
+  QTest::mouseClick(d.proband->viewport(), Qt::LeftButton, {}, LineCentre(*d.proband, 0));
+  EXPECT_EQ(d.proband->Selection(), 0);
+  EXPECT_EQ(d.proband->SelectedPerson(), &ane);
+}
+
+struct SortChoice {
+  int item;  // 0: the menu is dismissed
+  int16_t kind;
+  Lines_ lines;
+  std::string_view firstPerson;  // the name on line 0
+};
+
+void PrintTo(const SortChoice& c, std::ostream* os) { *os << "menu item " << c.item; }
+
+class ListSortMenuTest : public PickerTest, public ::testing::WithParamInterface<SortChoice> {};
+
+TEST_P(ListSortMenuTest, ChoosingASortOrderRefillsOnlyThisPicker) {
+  state.settings.sortOrder = kSortReference;
+  AddPerson("Hans Jensen", "A7", "1950");
+  AddPerson("Ane Olsen", "B3", "1960");
+  AddPerson("Kari Dahl", "C1", "1940");
+  PickerDialog& d = OpenDialog();
+  d.allPersons->Refill();
+  d.proband->Refill();
+
+  seam.ExpectPopup(GetParam().item);
+  QTest::mouseClick(d.proband->viewport(), Qt::RightButton, {}, LineCentre(*d.proband, 1));
+
+  EXPECT_EQ(seam.LastPopupItems(), (std::vector<std::pair<int, QString>>{{401, "Sort by first name"},
+                                                                         {402, "Sort by lastname"},
+                                                                         {403, "Sort by reference"},
+                                                                         {404, "Sort by date of birth"}}));
+  EXPECT_EQ(seam.LastPopupPoint(), QPoint(d.proband->width(), 0));
+  EXPECT_EQ(d.proband->sortKind(), GetParam().kind);
+  EXPECT_EQ(Lines(*d.proband), GetParam().lines);
+  d.proband->SetSelection(0);
+  ASSERT_NE(d.proband->SelectedPerson(), nullptr);
+  EXPECT_EQ(d.proband->SelectedPerson()->Name(), GetParam().firstPerson);
+
+  EXPECT_EQ(state.settings.sortOrder, kSortReference);
+  EXPECT_EQ(d.allPersons->sortKind(), kSortReference);
+  EXPECT_EQ(Lines(*d.allPersons), (Lines_{"A7", "B3", "C1"}));
+  EXPECT_EQ(Lines(*d.chooser), (Lines_{"A7", "B3", "C1"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, ListSortMenuTest,
+    ::testing::Values(SortChoice{401, kSortFirstName, {"Ane Olsen", "Hans Jensen", "Kari Dahl"}, "Ane Olsen"},
+                      SortChoice{402, kSortLastName, {"Dahl, Kari", "Jensen, Hans", "Olsen, Ane"}, "Kari Dahl"},
+                      SortChoice{403, kSortReference, {"A7", "B3", "C1"}, "Hans Jensen"},
+                      SortChoice{404, kSortBirthDate, {"Kari Dahl", "Hans Jensen", "Ane Olsen"}, "Kari Dahl"},
+                      SortChoice{0, kSortReference, {"A7", "B3", "C1"}, "Hans Jensen"}));
+
+TEST_F(PickerTest, TheSortOrderChosenLastsOnlyAsLongAsThePicker) {
+  AddPerson("Ane Olsen");
+  AddPerson("Hans Jensen");
+  PickerDialog& d = OpenDialog();
+  seam.ExpectPopup(402);
+  QTest::mouseClick(d.proband->viewport(), Qt::RightButton);
+  ASSERT_EQ(d.proband->sortKind(), kSortLastName);
+  EXPECT_EQ(Lines(*d.proband), (Lines_{"Jensen, Hans", "Olsen, Ane"}));
+
+  PickerDialog next(state);
+  EXPECT_EQ(next.proband->sortKind(), kSortFirstName);
+  EXPECT_EQ(next.chooser->sortKind(), kSortFirstName);
+}
+
+TEST_F(PickerTest, TheRightButtonDoesNotChooseALine) {
+  AddPerson("Ane Olsen");
+  AddPerson("Hans Jensen");
+  PickerDialog& d = OpenDialog();
+  d.proband->Refill();
+  d.proband->SetSelection(0);
+  seam.ExpectPopup(0);
+  QTest::mouseClick(d.proband->viewport(), Qt::RightButton, {}, LineCentre(*d.proband, 1));
+  EXPECT_EQ(d.proband->Selection(), 0);
+  EXPECT_TRUE(d.commands.empty());
+}
+
+TEST_F(PickerTest, TheRightButtonInTheComboEditPartOpensItsSortMenu) {
+  AddPerson("Ane Olsen");
+  AddPerson("Hans Jensen");
+  PickerDialog& d = OpenDialog();
+  seam.ExpectPopup(202);
+  QTest::mousePress(d.chooser->lineEdit(), Qt::RightButton);
+  QTest::mouseRelease(d.chooser->lineEdit(), Qt::RightButton);
+
+  ASSERT_EQ(seam.LastPopupItems().size(), 4u);
+  EXPECT_EQ(seam.LastPopupItems().front(), (std::pair<int, QString>{201, "Sort by first name"}));
+  EXPECT_EQ(seam.LastPopupItems().back(), (std::pair<int, QString>{204, "Sort by date of birth"}));
+  EXPECT_EQ(d.chooser->sortKind(), kSortLastName);
+  EXPECT_EQ(Lines(*d.chooser), (Lines_{"Jensen, Hans", "Olsen, Ane"}));
+  EXPECT_EQ(d.chooser->Selection(), -1);
+  EXPECT_EQ(state.settings.sortOrder, kSortFirstName);
+  EXPECT_EQ(d.proband->sortKind(), kSortFirstName);
+}
+
+TEST_F(PickerTest, ADoubleClickOnTheChosenNameIsTheCombosDoubleClick) {
+  AddPerson("Hans Jensen");
+  PickerDialog& d = OpenDialog();
+  d.chooser->SetSelection(0);
+  QTest::mouseDClick(d.chooser->lineEdit(), Qt::LeftButton);
+  EXPECT_EQ(d.commands, (std::vector<Command>{{kChooser, notify::kDoubleClick, 0}}));
+}
+
+}  // namespace
+}  // namespace talvikko::testing
