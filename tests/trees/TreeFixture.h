@@ -5,49 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <initializer_list>
 #include <memory>
-#include <string_view>
 #include <vector>
 
-#include "model/Links.h"
+#include "FamilyBuilder.h"
 #include "platform/RecordingDC.h"
 #include "trees/TreeBuild.h"
 #include "trees/TreePlacement.h"
 
 namespace talvikko::test {
 
-class TreeTest : public ::testing::Test {
+class TreeTest : public ::testing::Test, protected FamilyBuilder {
  protected:
   static constexpr int kCharWidth = 5;
   static constexpr int kLine = 10;
 
-  TreeTest() { flags[0] = true; }
-
-  // The new person's number.
-  int AddPerson(std::string_view name, bool male = true) {
-    auto person = std::make_unique<Person>(static_cast<int16_t>(db.persons.count() + 1));
-    person->Slot(kSlotName).Set(name);
-    person->SetSex(male ? 1 : 0);
-    db.persons.Append(std::move(person));
-    return db.persons.count();
-  }
-
-  // A family of the husband and the wife (0 = none) with the children in order.
-  int AddFamily(int husband, int wife, std::initializer_list<int> children) {
-    const auto number = static_cast<int16_t>(db.families.count() + 1);
-    db.families.Append(std::make_unique<Family>(number));
-    Family& family = *FamilyByNumber(db, number);
-    family.SetHusbandNumber(static_cast<int16_t>(husband));
-    family.SetWifeNumber(static_cast<int16_t>(wife));
-    for (int spouse : {husband, wife}) {
-      if (spouse != 0) AddMarriage(P(spouse), number);
-    }
-    for (int child : children) EXPECT_TRUE(AddChild(P(child), family));
-    return number;
-  }
-
-  Person& P(int number) { return *PersonByNumber(db, number); }
+  TreeTest() : FamilyBuilder(db) { flags[0] = true; }
 
   TreeNode& Lay(int proband, TreeKind kind, int limit) {
     layout = std::make_unique<TreeLayout>(db, kind, flags);

@@ -1,0 +1,266 @@
+// The tree window headless: its set-up, the two modes and the switch between them, dragging
+// the view rectangle, the size change and what a paint puts on the screen.
+
+#include "trees/TreeWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+#include "FamilyBuilder.h"
+#include "shell/Application.h"
+#include "tests/support/ScriptedSeam.h"
+#include "trees/TreeView.h"
+
+namespace talvikko::test {
+namespace {
+
+constexpr int kModeCommand = 101;
+
+void Settle() {
+  QCoreApplication::sendPostedEvents();
+  QApplication::processEvents();
+}
+
+class TreeWindowTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<TreeWindow> Open(int proband, TreeKind kind, uint16_t maxGenerations = 99) {
+    auto window = std::make_unique<TreeWindow>(app, family.P(proband), app.settings().TreeItems(static_cast<int>(kind)),
+                                               kind, maxGenerations);
+    window->show();
+    Settle();
+    return window;
+  }
+
+  // A proband with 30 children and a line of descendants 10 generations deep: larger than
+  // the window both ways.
+  int LargeTree() {
+    const int proband = family.AddPerson("Proband of a large tree");
+    int parent = proband;
+    for (int g = 1; g <= 10; ++g) {
+      const int child = family.AddPerson("Descendant of generation " + std::to_string(g));
+      family.AddFamily(parent, 0, {child});
+      parent = child;
+    }
+    const int wife = family.AddPerson("Wife", false);
+    family.AddFamily(proband, wife, {});
+    for (int c = 1; c <= 30; ++c) {
+      const int child = family.AddPerson("Child " + std::to_string(c));
+      EXPECT_TRUE(AddChild(family.P(child), *FamilyByNumber(app.db(), family.P(proband).Marriage(2))));
+    }
+    return proband;
+  }
+
+  static void Mouse(TreeWindow& w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    QMouseEvent e(type, QPointF(at), w.Client()->mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w.Client(), &e);
+  }
+  static void DragTo(TreeWindow& w, QPoint at) { Mouse(w, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton); }
+
+  static Size ClientOf(const TreeWindow& w) { return {w.ClientSize().width(), w.ClientSize().height()}; }
+
+  testing::ScriptedSeam seam;
+  App app;
+  FamilyBuilder family{app.db()};
+};
+
+struct KindCase {
+  TreeKind kind;
+  const char* caption;
+};
+
+class TreeWindowKindTest : public TreeWindowTest, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(TreeWindowKindTest, OpensBelowTheScreenCornerWithItsCaptionAndMenu) {
+  auto w = Open(family.AddPerson("Pa"), GetParam().kind);
+  EXPECT_EQ(w->windowTitle(), GetParam().caption);
+  EXPECT_EQ(w->objectName(), "wintreewindow");
+  EXPECT_FALSE(w->windowIcon().isNull());
+  EXPECT_EQ(w->parentWidget(), nullptr);
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_EQ(w->pos(), screen.topLeft() + QPoint(10, 10));
+  EXPECT_EQ(w->size(), screen.size() - QSize(20, 20));
+  EXPECT_FALSE(w->isMaximized());
+  EXPECT_FALSE(w->overview());
+  ASSERT_NE(w->MenuAction(kModeCommand), nullptr);
+  EXPECT_EQ(w->MenuAction(kModeCommand)->text(), "&Overview");
+  // The flag set is the settings' own, so a change in the setup shows at the next paint.
+  EXPECT_EQ(&w->layout().flags, &app.settings().TreeItems(static_cast<int>(GetParam().kind)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TreeWindowKindTest,
+                         ::testing::Values(KindCase{TreeKind::Ancestor, "Ancestortree"},
+                                           KindCase{TreeKind::Descendant, "Descendanttree"},
+                                           KindCase{TreeKind::Combination, "Combinationtree"}));
+
+TEST_F(TreeWindowTest, FullSizeTreeWindowsOpenMaximized) {
+  app.settings().fullSizeWindows[0] = true;
+  EXPECT_TRUE(Open(family.AddPerson("Pa"), TreeKind::Ancestor)->isMaximized());
+}
+
+TEST_F(TreeWindowTest, ShowsTheGenerationsBeyondTheProbandThatTheSetupAsked) {
+  const int proband = family.AddPerson("Pa");
+  const int father = family.AddPerson("Fa");
+  family.AddFamily(father, family.AddPerson("Mo", false), {proband});
+  family.AddFamily(family.AddPerson("Gf"), 0, {father});
+  auto w = Open(proband, TreeKind::Ancestor, 1);
+  EXPECT_EQ(w->layout().levelCount, 2);
+  EXPECT_EQ(w->root().subNodes.size(), 2u);
+  EXPECT_TRUE(w->root().subNodes[0]->subNodes.empty());
+}
+
+TEST_F(TreeWindowTest, MenuAndRightButtonSwitchTheModeAndTheItemText) {
+  auto w = Open(family.AddPerson("Pa"), TreeKind::Descendant);
+  w->SendCommand(kModeCommand);
+  EXPECT_TRUE(w->overview());
+  EXPECT_EQ(w->MenuAction(kModeCommand)->text(), "&Detail");
+  Mouse(*w, QEvent::MouseButtonPress, {5, 5}, Qt::RightButton, Qt::RightButton);
+  EXPECT_FALSE(w->overview());
+  EXPECT_EQ(w->MenuAction(kModeCommand)->text(), "&Overview");
+  Mouse(*w, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+  EXPECT_FALSE(w->overview());
+}
+
+TEST_F(TreeWindowTest, OneBoxOverviewScalesUpAndItsRectangleCoversMoreThanTheClient) {
+  auto w = Open(family.AddPerson("Pa"), TreeKind::Ancestor);
+  w->SendCommand(kModeCommand);
+  Settle();
+  const Size client = ClientOf(*w);
+  EXPECT_GT(w->scale(), 1.0);
+  EXPECT_DOUBLE_EQ(w->scale(), std::min(static_cast<double>(client.cy) / w->treeSize().cy,
+                                        static_cast<double>(client.cx) / w->treeSize().cx));
+  const Rect view = w->viewRectangle();
+  EXPECT_EQ(view.left, 0);
+  EXPECT_EQ(view.top, 0);
+  EXPECT_GT(view.Width(), client.cx);
+  EXPECT_GT(view.Height(), client.cy);
+
+  // However it is dragged, a rectangle larger than the client stays at the top-left corner.
+  for (QPoint to : {QPoint(60, 50), QPoint(20, 10)}) {
+    DragTo(*w, {40, 30});
+    DragTo(*w, to);
+    EXPECT_EQ(w->viewRectangle(), view) << to.x() << "," << to.y();
+  }
+}
+
+TEST_F(TreeWindowTest, DragMovesTheRectangleByTheMouseWhileInsideIt) {
+  auto w = Open(LargeTree(), TreeKind::Descendant);
+  w->ScrollTo(4, 30);
+  w->SendCommand(kModeCommand);
+  Settle();
+  const Rect start = w->viewRectangle();
+  ASSERT_GT(start.Width(), 6);
+  ASSERT_GT(start.Height(), 6);
+  const QPoint inside(start.left + 2, start.top + 2);
+
+  DragTo(*w, {start.left - 3, start.top - 3});  // outside: no drag
+  DragTo(*w, inside);                           // the first point inside only starts it
+  EXPECT_EQ(w->viewRectangle(), start);
+  DragTo(*w, inside + QPoint(3, 2));
+  Rect moved = start;
+  moved.left += 3, moved.right += 3, moved.top += 2, moved.bottom += 2;
+  EXPECT_EQ(w->viewRectangle(), moved);
+
+  // Without the left button, or after leaving the rectangle, the drag starts afresh.
+  Mouse(*w, QEvent::MouseMove, inside + QPoint(4, 4), Qt::NoButton, Qt::NoButton);
+  DragTo(*w, inside + QPoint(5, 5));
+  EXPECT_EQ(w->viewRectangle(), moved);
+  DragTo(*w, {moved.right + 10, moved.bottom + 10});
+  DragTo(*w, inside + QPoint(4, 3));
+  EXPECT_EQ(w->viewRectangle(), moved);
+}
+
+TEST_F(TreeWindowTest, OverviewAndBackReturnToTheSameScrollPosition) {
+  auto w = Open(LargeTree(), TreeKind::Descendant);
+  for (QPoint scroll : {QPoint(0, 0), QPoint(3, 17), QPoint(9, 40)}) {
+    w->ScrollTo(scroll.x(), scroll.y());
+    ASSERT_EQ(w->ScrollPosition(), scroll);
+    w->SendCommand(kModeCommand);
+    Settle();
+    EXPECT_EQ(w->ScrollPosition(), QPoint(0, 0));
+    EXPECT_EQ(w->savedScrollPosition(), (Point{scroll.x(), scroll.y()}));
+    w->SendCommand(kModeCommand);
+    Settle();
+    EXPECT_NEAR(w->ScrollPosition().x(), scroll.x(), 1);
+    EXPECT_NEAR(w->ScrollPosition().y(), scroll.y(), 1);
+  }
+}
+
+TEST_F(TreeWindowTest, ResizingTheOverviewKeepsTheScrollPositionAndRescalesTheRectangle) {
+  auto w = Open(LargeTree(), TreeKind::Descendant);
+  w->ScrollTo(6, 20);
+  w->SendCommand(kModeCommand);
+  Settle();
+  const Rect before = w->viewRectangle();
+  w->resize(w->width() / 2, w->height() / 2);
+  Settle();
+
+  const Size client = ClientOf(*w);
+  const double scale = std::min(static_cast<double>(client.cy) / w->treeSize().cy,
+                                static_cast<double>(client.cx) / w->treeSize().cx);
+  EXPECT_DOUBLE_EQ(w->scale(), scale);
+  const Rect after = w->viewRectangle();
+  EXPECT_NE(after, before);
+  EXPECT_EQ(after.left, std::lround(6 * 50 * scale));
+  EXPECT_EQ(after.top, std::lround(20 * 12 * scale));
+  EXPECT_EQ(after.Width(), std::lround(client.cx * scale));
+  EXPECT_EQ(after.Height(), std::lround(client.cy * scale));
+}
+
+TEST_F(TreeWindowTest, DetailModeScrollsOverTheWholeTree) {
+  auto w = Open(LargeTree(), TreeKind::Descendant);
+  const Size tree = w->treeSize();
+  ASSERT_GT(tree.cx, ClientOf(*w).cx);
+  w->ScrollTo(10000, 10000);
+  EXPECT_EQ(w->ScrollPosition(), QPoint(tree.cx / 50, tree.cy / 12));
+}
+
+// The screen: names in dark red, connector lines navy, the view rectangle drawn with XOR in red.
+TEST_F(TreeWindowTest, PaintsTheTreeInItsColoursAndTheRectangleWithXor) {
+  const int proband = family.AddPerson("HHHHHH");
+  family.AddFamily(family.AddPerson("Father"), 0, {proband});
+  auto w = Open(proband, TreeKind::Ancestor);
+  const QColor background = w->Client()->palette().color(QPalette::Window);
+
+  QImage shot = w->Client()->grab().toImage();
+  const TreeNode& root = w->root();
+  const int x = w->layout().Column(1);
+  EXPECT_EQ(shot.pixel(x - 10, root.midY), qRgb(0, 0, 128));
+  int nameRed = 0;
+  for (int px = x; px < x + root.nameWidth; ++px) {
+    for (int py = root.top; py < root.top + root.lineHeight; ++py) nameRed += shot.pixel(px, py) == qRgb(128, 0, 0);
+  }
+  EXPECT_GT(nameRed, 10);
+  EXPECT_EQ(shot.pixel(0, 5), background.rgb());
+
+  w->SendCommand(kModeCommand);
+  Settle();
+  shot = w->Client()->grab().toImage();
+  const Rect view = w->viewRectangle();
+  ASSERT_GT(view.Height(), 10);
+  EXPECT_EQ(shot.pixel(view.left, view.top + 5), qRgb(255 ^ background.red(), background.green(), background.blue()));
+}
+
+TEST_F(TreeWindowTest, ExitHelpAndAReplacedDatabaseClose) {
+  auto w = Open(family.AddPerson("Pa"), TreeKind::Ancestor);
+  w->SendCommand(999);
+  EXPECT_EQ(app.help().lastContext(), 14);
+  EXPECT_TRUE(w->isVisible());
+  w->SendCommand(100);
+  EXPECT_FALSE(w->isVisible());
+
+  auto other = Open(1, TreeKind::Descendant);
+  app.NotifyDatabaseReplaced();
+  EXPECT_FALSE(other->isVisible());
+}
+
+}  // namespace
+}  // namespace talvikko::test

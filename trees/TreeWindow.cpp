@@ -1,0 +1,169 @@
+#include "trees/TreeWindow.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+
+#include "platform/Bitmaps.h"
+#include "platform/QtDeviceContext.h"
+#include "platform/TextCodec.h"
+#include "resources/StringTable.h"
+#include "shell/Application.h"
+#include "trees/TreeBuild.h"
+#include "trees/TreeDrawing.h"
+#include "trees/TreeMetrics.h"
+#include "trees/TreePlacement.h"
+#include "trees/TreeView.h"
+
+namespace talvikko {
+namespace {
+
+constexpr int kExitCommand = 100;
+constexpr int kModeCommand = 101;
+constexpr int kHelpCommand = 999;
+constexpr int kHelpContext = 14;
+
+constexpr int kCaptionText = 63;  // + tree kind: "Ancestortree", "Descendanttree", "Combinationtree"
+constexpr int kOverviewText = 67;
+constexpr int kDetailText = 68;
+
+constexpr int kFullSizeTreeWindows = 0;  // flag 1 of fullSizeWindows
+
+const TreeStyle& ScreenStyle() {
+  static const TreeStyle style{BoxLineChoice::Content, Colour{128, 0, 0}, kBlack, Colour{0, 128, 0},
+                               Pen{PenStyle::Solid, 1, {0, 0, 128}}};
+  return style;
+}
+
+}  // namespace
+
+TreeWindow::TreeWindow(App& app, const Person& proband, const TreeItemFlags& flags, TreeKind kind,
+                       uint16_t maxGenerations)
+    : Window(nullptr, "treewindowmenu"),
+      app_(app),
+      layout_(app.db(), kind, flags),
+      generationLimit_(maxGenerations + 1) {
+  setObjectName(QStringLiteral("wintreewindow"));
+  setWindowIcon(LoadIcon("treewindow"));
+  setWindowTitle(FromAnsi(LoadText(kCaptionText + static_cast<int>(kind))));
+  QPalette palette = Client()->palette();
+  palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+  Client()->setPalette(palette);
+  Client()->setAutoFillBackground(true);
+  SetScrollUnits(kTreeScrollUnitX, kTreeScrollUnitY);
+
+  root_ = Build(proband, generationLimit_, layout_);
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  move(screen.topLeft() + QPoint(10, 10));
+  resize(screen.width() - 20, screen.height() - 20);
+  if (app.settings().fullSizeWindows[kFullSizeTreeWindows]) setWindowState(windowState() | Qt::WindowMaximized);
+  LayOut();
+
+  // The tree refers to persons by number; a new database would give the numbers to others.
+  connect(&app.appSignals(), &AppSignals::DatabaseReplaced, this, &QWidget::close);
+}
+
+TreeWindow::~TreeWindow() = default;
+
+Size TreeWindow::CurrentClientSize() const {
+  const QSize size = ClientSize();
+  return {size.width(), size.height()};
+}
+
+void TreeWindow::LayOut() {
+  client_ = CurrentClientSize();
+  const TreeExtent extent = LayOutTree(*root_, layout_, app_.printerContext(), TreeFont(), kTreeWindowMetrics);
+  tree_ = {extent.width, extent.height};
+  scale_ = OverviewScale(client_, tree_);
+  SetScrollRange(tree_.cx / kTreeScrollUnitX, tree_.cy / kTreeScrollUnitY);
+}
+
+void TreeWindow::OnCommand(int id, int notifyCode, uint32_t param) {
+  switch (id) {
+    case kExitCommand: close(); break;
+    case kModeCommand: SwitchMode(); break;
+    case kHelpCommand: app_.Help(this, HelpCommand::Context, kHelpContext); break;
+    default: Window::OnCommand(id, notifyCode, param);
+  }
+}
+
+void TreeWindow::SwitchMode() {
+  if (!overview_) {
+    overview_ = true;
+    SetMenuItemText(kModeCommand, LoadText(kDetailText));
+    lastMouse_ = {};
+    const QPoint scroll = ScrollPosition();
+    savedScroll_ = {scroll.x(), scroll.y()};
+    view_ = ViewRectangle(savedScroll_, client_, scale_);
+    SetScrollRange(0, 0);
+    ScrollTo(0, 0);
+  } else {
+    SetMenuItemText(kModeCommand, LoadText(kOverviewText));
+    overview_ = false;
+    SetScrollRange(tree_.cx / kTreeScrollUnitX, tree_.cy / kTreeScrollUnitY);
+    const Point scroll = ScrollOfView(view_, scale_);
+    ScrollTo(scroll.x, scroll.y);
+  }
+  Client()->update();
+}
+
+void TreeWindow::ClientMousePress(QMouseEvent* e) {
+  if (e->button() == Qt::RightButton) SwitchMode();
+}
+
+void TreeWindow::ClientMouseMove(QMouseEvent* e) {
+  if (!overview_) return;
+  const QPoint at = e->position().toPoint();
+  const bool inside = at.x() >= view_.left && at.x() < view_.right && at.y() >= view_.top && at.y() < view_.bottom;
+  if (!(e->buttons() & Qt::LeftButton) || !inside) {
+    lastMouse_ = {};
+    return;
+  }
+  if (lastMouse_.x != 0 && lastMouse_.y != 0) {
+    view_ = DraggedView(view_, {at.x() - lastMouse_.x, at.y() - lastMouse_.y}, client_);
+    Client()->update();
+  }
+  lastMouse_ = {at.x(), at.y()};
+}
+
+void TreeWindow::ClientResized(QSize) {
+  client_ = CurrentClientSize();
+  scale_ = OverviewScale(client_, tree_);
+  if (overview_) view_ = ViewRectangle(savedScroll_, client_, scale_);
+}
+
+void TreeWindow::DrawViewRectangle(DeviceContext& dc) const {
+  const SelectedPen red(dc, Pen{PenStyle::Solid, 1, {255, 0, 0}});
+  const RasterOp previous = dc.SetRasterOp(RasterOp::XorPen);
+  dc.MoveTo(view_.left, view_.top);
+  dc.LineTo(view_.right, view_.top);
+  dc.LineTo(view_.right, view_.bottom);
+  dc.LineTo(view_.left, view_.bottom);
+  dc.LineTo(view_.left, view_.top);
+  dc.SetRasterOp(previous);
+}
+
+void TreeWindow::Paint(QPainter& painter, const QRect& area) {
+  QtDeviceContext dc(&painter, Client(), area);
+  dc.SetBkMode(BkMode::Transparent);
+  TreeMapping mapping;
+  LogFont font = TreeFont();
+  if (overview_) {
+    font = OverviewFont(scale_);
+    DrawViewRectangle(dc);
+    mapping.scaleX = mapping.scaleY = scale_;
+  }
+  const SelectedFont selected(dc, font);
+  DrawTree(dc, *root_, layout_, kTreeWindowMetrics, mapping, ScreenStyle());
+}
+
+TreeWindow* OpenTreeWindow(App& app, const Person& proband, const TreeItemFlags& flags, TreeKind kind,
+                           uint16_t maxGenerations) {
+  // A top-level window has no parent to own it; it owns itself until it is closed.
+  auto* window = new TreeWindow(app, proband, flags, kind, maxGenerations);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->show();
+  return window;
+}
+
+}  // namespace talvikko

@@ -1,0 +1,72 @@
+#pragma once
+// The tree window: one ancestor, descendant or combination tree on the screen, laid out
+// once when the window opens. Detail mode shows the tree at full size with scroll bars; the
+// overview shows all of it scaled to the window, with a red rectangle marking what detail
+// mode shows, which the user drags to choose another part.
+
+#include <cstdint>
+#include <memory>
+
+#include "model/Person.h"
+#include "model/Settings.h"
+#include "platform/DeviceContext.h"
+#include "platform/Window.h"
+#include "trees/TreeKind.h"
+#include "trees/TreeLayout.h"
+#include "trees/TreeNode.h"
+
+namespace talvikko {
+
+class App;
+
+class TreeWindow : public Window {
+  Q_OBJECT
+ public:
+  // A top-level window without a parent. flags is the tree kind's set in the settings, read
+  // again at every paint; the tree shows maxGenerations generations beyond the proband.
+  TreeWindow(App& app, const Person& proband, const TreeItemFlags& flags, TreeKind kind, uint16_t maxGenerations);
+  ~TreeWindow() override;
+
+  bool overview() const { return overview_; }
+  double scale() const { return scale_; }
+  // In overview pixels; meaningful in overview mode.
+  const Rect& viewRectangle() const { return view_; }
+  // The scroll position detail mode had when the overview was entered.
+  Point savedScrollPosition() const { return savedScroll_; }
+  Size treeSize() const { return tree_; }
+  const TreeNode& root() const { return *root_; }
+  const TreeLayout& layout() const { return layout_; }
+
+ protected:
+  void OnCommand(int id, int notifyCode, uint32_t param) override;
+  void Paint(QPainter& painter, const QRect& area) override;
+  void ClientMousePress(QMouseEvent* e) override;
+  void ClientMouseMove(QMouseEvent* e) override;
+  void ClientResized(QSize size) override;
+
+ private:
+  void LayOut();
+  void SwitchMode();
+  Size CurrentClientSize() const;
+  void DrawViewRectangle(DeviceContext& dc) const;
+
+  App& app_;
+  TreeLayout layout_;
+  std::unique_ptr<TreeNode> root_;
+  int generationLimit_;
+  Size tree_{1, 1};
+  double scale_ = 1.0;
+  bool overview_ = false;
+  Size client_;
+  Point savedScroll_{1, 1};
+  Point lastMouse_;  // (0, 0): none
+  // The rectangle is drawn with every overview paint, since a repaint covers whole areas.
+  Rect view_;
+};
+
+// Makes a tree window for the proband and shows it, maximized when the settings ask for
+// full-size tree windows. The window deletes itself when it is closed.
+TreeWindow* OpenTreeWindow(App& app, const Person& proband, const TreeItemFlags& flags, TreeKind kind,
+                           uint16_t maxGenerations);
+
+}  // namespace talvikko
