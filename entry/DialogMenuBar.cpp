@@ -31,8 +31,8 @@ QMenuBar* AttachMenuBar(Dialog& dialog) {
 
   // The template places the controls in the client area, which starts below the menu bar.
   const int height = bar->sizeHint().height();
-  for (const int id : dialog.ItemIds()) {
-    if (QWidget* control = dialog.Item(id)) control->move(control->pos() + QPoint(0, height));
+  for (QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control != bar) control->move(control->pos() + QPoint(0, height));
   }
   const QSize client = dialog.size();
   bar->setGeometry(0, 0, client.width(), height);

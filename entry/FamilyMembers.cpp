@@ -1,5 +1,6 @@
 #include "entry/FamilyMembers.h"
 
+#include "dialogkit/PersonText.h"
 #include "model/Database.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
@@ -13,18 +14,13 @@ constexpr int kChildrenList = 103;
 
 }  // namespace
 
-std::string PersonNameOrUnknown(const Database& db, int number) {
-  const Person* person = PersonByNumber(db, number);
-  if (!person || person->IsPlaceholder()) return "????";
-  return std::string(person->Name());
-}
-
 void ShowFamilyMembers(Dialog& dialog, const Database& db, const Family& family) {
-  dialog.SetItemText(kHusbandField, PersonNameOrUnknown(db, family.husband()));
-  dialog.SetItemText(kWifeField, PersonNameOrUnknown(db, family.wife()));
+  dialog.SetItemText(kHusbandField, PersonDisplayText(PersonByNumber(db, family.husband())));
+  dialog.SetItemText(kWifeField, PersonDisplayText(PersonByNumber(db, family.wife())));
   if (auto* children = dialog.ItemAs<ListBoxControl>(kChildrenList)) {
     children->ResetContent();
-    for (int i = 1; i <= family.childCount(); ++i) children->AddString(PersonNameOrUnknown(db, family.Child(i)));
+    for (int i = 1; i <= family.childCount(); ++i)
+      children->AddString(PersonDisplayText(PersonByNumber(db, family.Child(i))));
   }
 }
 

@@ -2,16 +2,11 @@
 // How the marriage dialogs show a family: the husband's and wife's names in two fields and
 // the children's names in a list, "????" for a missing person.
 
-#include <string>
-
 namespace talvikko {
 
 class Dialog;
 struct Database;
 class Family;
-
-// The name of the person with this number, or "????" when there is none.
-std::string PersonNameOrUnknown(const Database& db, int number);
 
 // Fills the husband's field 101, the wife's field 102 and the children's list 103 in family
 // order (a list box that sorts by text sorts them itself).

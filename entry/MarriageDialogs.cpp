@@ -7,6 +7,7 @@
 #include "dates/EntryField.h"
 #include "dialogkit/DialogBase.h"
 #include "dialogkit/PaintedText.h"
+#include "dialogkit/PersonText.h"
 #include "entry/FamilyMembers.h"
 #include "model/Family.h"
 #include "platform/Controls.h"
@@ -71,7 +72,7 @@ class SelectSpouseDialog : public DialogBase {
     for (int k = 1; k <= person_.marriageCount(); ++k) {
       const Family* family = FamilyByNumber(db_, person_.Marriage(k));
       const int spouse = !family ? 0 : person_.IsMale() ? family->wife() : family->husband();
-      rows->AddString(PersonNameOrUnknown(db_, spouse));
+      rows->AddString(PersonDisplayText(PersonByNumber(db_, spouse)));
     }
     rows->SetSelection(0);
   }
@@ -98,6 +99,10 @@ class MarriageDataDialog : public DialogBase {
     date_->checksDate = true;
     divorce_->checksDate = true;
     ItemAs<EditControl>(105)->SetCapacity(kPlaceBuffer);
+    // The labels beside the fields say only "Date" and "Place"; their headings tell which.
+    date_->setAccessibleName(QStringLiteral("Marriage date"));
+    Item(105)->setAccessibleName(QStringLiteral("Marriage place"));
+    divorce_->setAccessibleName(QStringLiteral("Divorce date"));
   }
 
  protected:

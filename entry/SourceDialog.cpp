@@ -27,6 +27,7 @@ class SourceDialog : public DialogBase {
   SourceDialog(QWidget* parent, App& app, EventRecord& event)
       : DialogBase(parent, "SOURCE_DATA"), app_(app), event_(event) {
     source_ = AttachAs<NoteField>(kSourceText, kSourceCapacity);
+    source_->setAccessibleName(QStringLiteral("Source"));
     quality_ = ItemAs<EditControl>(kQuality);
     quality_->SetCapacity(kQualityCapacity);
     AttachMenuBar(*this);

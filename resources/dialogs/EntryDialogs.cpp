@@ -1,5 +1,6 @@
-// Dialog templates of the data entry: the use-marriage question, the spouse selection, the
-// marriage data and the source dialog.
+// Dialog templates of the data entry: the person data dialog with its four pages and its error
+// question, the use-marriage question, the spouse selection, the marriage data and the source
+// dialog.
 
 #include "resources/dialogs/DialogLists.h"
 
@@ -12,11 +13,111 @@ constexpr uint32_t kShown = kEsReadOnly | kWsBorder;
 constexpr uint32_t kField = kWsBorder | kWsTabStop;
 constexpr uint32_t kList = kLbsNotify | kWsVScroll | kWsBorder | kWsTabStop;
 constexpr uint32_t kNote = kEsMultiline | kEsAutoVScroll | kEsWantReturn | kWsVScroll | kWsBorder | kWsTabStop;
+constexpr uint32_t kButton = kWsTabStop;
+constexpr uint32_t kOffButton = kWsTabStop | kWsDisabled;
+
+// The pages of the person data dialog all have this size.
+constexpr int kPageWidth = 280;
+constexpr int kPageHeight = 88;
+
+// One row of the events page: label, date, place and the source button of the event.
+void AddEventRow(std::vector<ControlTemplate>& controls, std::string_view label, int event, int y) {
+  controls.push_back({K::Static, -1, label, kSsLeft, 6, y + 2, 32, 10});
+  controls.push_back({K::Edit, 130 + event, "", kField | kEsCenter, 40, y, 64, 12});
+  controls.push_back({K::Edit, 140 + event, "", kField, 108, y, 134, 12});
+  controls.push_back({K::Button, 150 + event, "Source.", kOffButton, 246, y - 1, 30, 14});
+}
+
+std::vector<ControlTemplate> EventsPage() {
+  std::vector<ControlTemplate> controls = {
+      {K::Static, -1, "Date", kSsCenter, 40, 4, 64, 10},
+      {K::Static, -1, "Place", kSsLeft, 108, 4, 134, 10},
+  };
+  AddEventRow(controls, "Birth", 1, 18);
+  AddEventRow(controls, "Christ.", 2, 36);
+  AddEventRow(controls, "Death", 3, 54);
+  AddEventRow(controls, "Burial", 4, 72);
+  return controls;
+}
 
 }  // namespace
 
 const std::vector<DialogTemplate>& EntryDialogs() {
   static const std::vector<DialogTemplate> dialogs = {
+      {"PERSON_DATA2",
+       "Person Data",
+       300,
+       230,
+       {
+           {K::Static, -1, "", kSsGrayRect, 8, 8, 284, 22},
+           {K::Static, -1, "Name :", kSsLeft, 14, 14, 28, 10},
+           {K::Edit, 100, "", kField, 44, 12, 182, 12},
+           {K::CheckBox, 120, "Male", kButton, 236, 13, 50, 10},
+           {K::Button, 171, "Data-&1", kOffButton, 8, 36, 52, 14},
+           {K::Button, 172, "Data-&2", kOffButton, 64, 36, 52, 14},
+           {K::Button, 173, "&Address", kOffButton, 120, 36, 52, 14},
+           {K::Button, 174, "&Notes", kOffButton, 176, 36, 52, 14},
+           {K::Static, 190, "", kSsBlackFrame, 8, 52, 52, 4},
+           {K::Static, 191, "", kSsBlackFrame, 64, 52, 52, 4},
+           {K::Static, 192, "", kSsBlackFrame, 120, 52, 52, 4},
+           {K::Static, 193, "", kSsBlackFrame, 176, 52, 52, 4},
+           {K::Static, -1, "", kSsGrayRect, 8, 60, 284, 96},
+           {K::Button, 175, "&Family.", kOffButton, 8, 162, 60, 14},
+           {K::Button, 176, "Delete", kOffButton, 72, 162, 60, 14},
+           {K::Button, 177, "&Print...", kOffButton, 136, 162, 60, 14},
+           {K::Static, -1, "", kSsGrayRect, 8, 182, 284, 40},
+           {K::Static, -1, "Person :", kSsLeft, 14, 190, 30, 10},
+           {K::ComboBox, 200, "", kCbsDropDown | kWsVScroll | kWsTabStop, 46, 188, 148, 12},
+           {K::Button, 182, "&Show", kButton, 200, 186, 42, 14},
+           {K::Button, 184, "Ne&w", kButton, 246, 186, 42, 14},
+           {K::Button, 183, "&Exit", kButton, 200, 204, 42, 14},
+           {K::Button, 999, "&Help", kButton, 246, 204, 42, 14},
+       }},
+      {"PERSEDITSUB1", "", kPageWidth, kPageHeight, EventsPage(), true},
+      {"PERSEDITSUB2",
+       "",
+       kPageWidth,
+       kPageHeight,
+       {
+           {K::Static, -1, "Maid. name :", kSsLeft, 6, 6, 56, 10},
+           {K::Edit, 161, "", kField, 64, 4, 210, 12},
+           {K::Static, -1, "Occupation :", kSsLeft, 6, 20, 56, 10},
+           {K::Edit, 162, "", kField, 64, 18, 210, 12},
+           {K::Static, -1, "Reference :", kSsLeft, 6, 34, 56, 10},
+           {K::Edit, 163, "", kField, 64, 32, 210, 12},
+           {K::Static, 403, "", kSsLeft, 6, 47, 56, 12},
+           {K::Edit, 164, "", kField, 64, 47, 210, 12},
+           {K::Static, 404, "", kSsLeft, 6, 61, 56, 12},
+           {K::Edit, 165, "", kField, 64, 61, 210, 12},
+           {K::Static, 405, "", kSsLeft, 6, 75, 56, 12},
+           {K::Edit, 166, "", kField, 64, 75, 210, 12},
+       },
+       true},
+      {"PERSEDITSUB34",
+       "",
+       kPageWidth,
+       kPageHeight,
+       {
+           {K::Edit, 101, "", kNote, 4, 4, 228, 80},
+           {K::Button, 102, "&Cut", kButton, 238, 4, 38, 14},
+           {K::Button, 103, "C&opy", kButton, 238, 22, 38, 14},
+           {K::Button, 104, "&Paste", kButton, 238, 40, 38, 14},
+       },
+       true},
+      {"P_DATA_ERROR",
+       "Error",
+       200,
+       82,
+       {
+           {K::Static, -1, "", kSsGrayRect, 8, 8, 184, 44},
+           {K::Static, -1,
+            "The name must be filled for this person to be accepted. Press OK to correct or delete to delete this "
+            "person.",
+            kSsCenter, 14, 14, 172, 32},
+           {K::DefButton, 1, "&OK", kButton, 40, 60, 50, 16},
+           {K::Button, 2, "&Delete", kButton, 110, 60, 50, 16},
+       }},
+
       {"USE_MARRIAGE",
        "Marriage",
        200,

@@ -95,8 +95,18 @@ TEST_F(SourceDialogTest, TheTextEditMenuActsOnTheFieldWithTheFocus) {
     QStringList items;
     for (const QAction* a : bar->actions()) items << a->text();
     EXPECT_EQ(items, (QStringList{"&Undo", "&Cut", "C&opy", "&Paste"}));
-    // The menu bar sits above the controls.
-    EXPECT_LE(bar->geometry().bottom(), d.Item(101)->geometry().top());
+    // The menu bar sits above the controls, which keep their places below it, the framing
+    // statics too.
+    EXPECT_EQ(bar->y(), 0);
+    int controls = 0;
+    for (const QWidget* control : d.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      const auto* c = dynamic_cast<const ControlBase*>(control);
+      if (!c) continue;
+      const ControlTemplate& t = c->Template();
+      EXPECT_EQ(control->pos(), d.UnitsToPixels(t.x, t.y, t.cx, t.cy).topLeft() + QPoint(0, bar->height())) << t.id;
+      ++controls;
+    }
+    EXPECT_EQ(controls, 5);
 
     auto* text = d.ItemAs<QPlainTextEdit>(101);
     text->setFocus();

@@ -1,0 +1,349 @@
+#include "entry/PersonDialog.h"
+
+#include <QCloseEvent>
+
+#include "dates/EntryField.h"
+#include "dialogkit/ColourBox.h"
+#include "dialogkit/ImageCheckBox.h"
+#include "dialogkit/NoteField.h"
+#include "dialogkit/PaintedText.h"
+#include "dialogkit/PersonPickers.h"
+#include "entry/MarriageDialogs.h"
+#include "entry/PersonPage.h"
+#include "model/Links.h"
+#include "platform/Messages.h"
+#include "platform/ModalSeam.h"
+#include "platform/TextCodec.h"
+#include "resources/StringTable.h"
+#include "shell/Application.h"
+
+namespace talvikko {
+namespace {
+
+// Controls of the main form.
+constexpr int kNameField = 100;
+constexpr int kSexBox = 120;
+constexpr int kFirstPageButton = 171;
+constexpr int kFamilyButton = 175;
+constexpr int kDeleteButton = 176;
+constexpr int kPrintButton = 177;
+constexpr int kShowButton = 182;
+constexpr int kExitButton = 183;
+constexpr int kNewButton = 184;
+constexpr int kFirstMarker = 190;
+constexpr int kPicker = 200;
+constexpr int kHelpButton = 999;
+// Sent by the family relations dialog when it closes: show the person in the parameter.
+constexpr int kShowPersonCommand = 1999;
+
+// Controls of the pages.
+constexpr int kFirstDateField = 131;
+constexpr int kFirstPlaceField = 141;
+constexpr int kFirstSourceButton = 151;
+constexpr int kFirstOtherField = 161;
+constexpr int kFirstFreeLabel = 403;
+constexpr int kTextField = 101;
+
+// Person field codes.
+constexpr int kCodeSex = 2;
+constexpr int kCodeFirstSlot = 20;   // + slot number
+constexpr int kCodeFirstDate = 30;   // + event number
+constexpr int kCodeFirstPlace = 40;  // + event number
+
+// The text slots of the other data, in the order of fields 161-166.
+constexpr std::array<int, 6> kOtherSlots = {kSlotMaidenName, kSlotOccupation, kSlotReference,
+                                            kSlotFreeField1,  kSlotFreeField2,  kSlotFreeField3};
+constexpr std::array<int, 2> kTextSlots = {kSlotAddress, kSlotNotes};
+constexpr std::array<const char*, 4> kEventNames = {"birth", "christening", "death", "burial"};
+constexpr std::array<const char*, 4> kDateNames = {"Birth date", "Christening date", "Death date", "Burial date"};
+
+constexpr int kLineCapacity = 100;  // one-line fields hold 99 characters
+constexpr int kDateCapacity = 20;
+constexpr int kDateBuffer = 16;     // a stored date holds 15 characters
+constexpr int kTextCapacity = 16000;
+constexpr int kPickerTextLength = 80;
+constexpr int kFreeLabelLength = 25;
+constexpr int kMarkerColour = 13;
+constexpr int kHelpContext = 10;
+
+// Where the pages lie in the page area of the main form, in dialog units.
+constexpr int kPageX = 10;
+constexpr int kPageY = 64;
+
+}  // namespace
+
+PersonDialog::PersonDialog(QWidget* parent, App& app) : DialogBase(parent, "PERSON_DATA2"), app_(app) {
+  AppState& state = app.state();
+  name_ = AttachAs<EntryField>(kNameField, state, kLineCapacity);
+  sex_ = AttachAs<ImageCheckBox>(kSexBox);
+  for (int i = 0; i < 4; ++i) markers_[i] = AttachAs<ColourBox>(kFirstMarker + i, kMarkerColour);
+  picker_ = AttachAs<PersonPickerCombo>(kPicker, state, kPickerTextLength);
+
+  static constexpr std::array<const char*, 4> kPages = {"PERSEDITSUB1", "PERSEDITSUB2", "PERSEDITSUB34",
+                                                        "PERSEDITSUB34"};
+  const QPoint at = UnitsToPixels(kPageX, kPageY, 0, 0).topLeft();
+  for (std::size_t i = 0; i < pages_.size(); ++i) {
+    pages_[i] = new PersonPage(*this, kPages[i]);
+    pages_[i]->move(at);
+    pages_[i]->setVisible(i == 0);
+  }
+
+  PersonPage& events = Page(1);
+  for (std::size_t i = 0; i < 4; ++i) {
+    const int row = static_cast<int>(i);
+    dates_[i] = events.AttachAs<EntryField>(kFirstDateField + row, state, kDateCapacity);
+    dates_[i]->checksDate = true;
+    dates_[i]->setAccessibleName(kDateNames[i]);
+    places_[i] = events.AttachAs<EntryField>(kFirstPlaceField + row, state, kLineCapacity);
+    places_[i]->setAccessibleName(QStringLiteral("Place of %1").arg(kEventNames[i]));
+  }
+
+  PersonPage& others = Page(2);
+  for (std::size_t i = 0; i < others_.size(); ++i)
+    others_[i] = others.AttachAs<EntryField>(kFirstOtherField + static_cast<int>(i), state, kLineCapacity);
+  for (int field = 1; field <= 3; ++field) {
+    auto* label = others.AttachAs<PaintedStatic>(kFirstFreeLabel + field - 1, kFreeLabelLength);
+    label->SetText(app.settings().FreeFieldLabel(field));
+    others_[static_cast<std::size_t>(2 + field)]->setAccessibleName(FromAnsi(app.settings().FreeFieldLabel(field)));
+  }
+
+  texts_[0] = Page(3).AttachAs<NoteField>(kTextField, kTextCapacity);
+  texts_[1] = Page(4).AttachAs<NoteField>(kTextField, kTextCapacity);
+  texts_[0]->setAccessibleName(QStringLiteral("Address"));
+  texts_[1]->setAccessibleName(QStringLiteral("Notes"));
+}
+
+PersonDialog::~PersonDialog() = default;
+
+void PersonDialog::SetupWindow() {
+  for (PersonPage* page : pages_) page->Open();
+  markers_[0]->SetOn(true);
+  ClearForm();
+}
+
+void PersonDialog::EnableFormButtons(bool enable) {
+  for (int id = kFirstPageButton; id <= kPrintButton; ++id) EnableItem(id, enable);
+  for (int i = 0; i < 4; ++i) Page(1).EnableItem(kFirstSourceButton + i, enable);
+}
+
+void PersonDialog::ClearForm() {
+  setWindowTitle(FromAnsi(LoadText(126)));
+  sex_->SetState(0);
+  name_->SetText("");
+  for (auto* field : dates_) field->SetText("");
+  for (auto* field : places_) field->SetText("");
+  for (auto* field : others_) field->SetText("");
+  for (auto* text : texts_) text->SetText("");
+  EnableFormButtons(false);
+  filled_ = false;
+  shown_ = nullptr;
+  if (isNew_) {
+    newPerson_.reset();
+    isNew_ = false;
+  }
+}
+
+void PersonDialog::ShowPerson(Person& person) {
+  ClearForm();
+  shown_ = &person;
+  setWindowTitle(FromAnsi(person.Name().empty() ? LoadText(127) : std::string(person.Name())));
+  sex_->SetState(person.IsMale() ? 1 : 0);
+  name_->SetText(person.Name());
+  for (std::size_t i = 0; i < others_.size(); ++i) others_[i]->SetText(person.Slot(kOtherSlots[i]).text());
+  for (std::size_t i = 0; i < 4; ++i) {
+    const EventRecord& event = person.Event(static_cast<int>(i) + 1);
+    dates_[i]->SetText(event.date());
+    places_[i]->SetText(event.place.text());
+  }
+  for (std::size_t i = 0; i < texts_.size(); ++i) texts_[i]->SetText(person.Slot(kTextSlots[i]).text());
+  EnableFormButtons(true);
+  filled_ = true;
+  ShowPage(1);
+}
+
+void PersonDialog::ShowPage(int page) {
+  Page(page_).hide();
+  markers_[static_cast<std::size_t>(page_ - 1)]->SetOn(false);
+  page_ = page;
+  Page(page_).show();
+  markers_[static_cast<std::size_t>(page_ - 1)]->SetOn(true);
+  Page(page_).FocusFirst();
+}
+
+bool PersonDialog::AnyLineModified() const {
+  if (name_->IsModified()) return true;
+  for (const auto* fields : {&dates_, &places_}) {
+    for (const EntryField* field : *fields)
+      if (field->IsModified()) return true;
+  }
+  for (const EntryField* field : others_)
+    if (field->IsModified()) return true;
+  return false;
+}
+
+bool PersonDialog::Commit() {
+  Database& db = app_.db();
+  if (AnyLineModified()) db.dataChanged = true;
+  if (!filled_) return true;
+  Person& person = *shown_;
+
+  const bool nameModified = name_->IsModified();
+  if (nameModified) {
+    SetPersonField(person, kCodeFirstSlot + kSlotName, name_->ReadText(kLineCapacity));
+    name_->ClearModified();
+  }
+  if (person.Name().empty()) {
+    DialogBase question(this, "P_DATA_ERROR");
+    if (question.Execute() == kIdOk) {
+      name_->setFocus();
+      return false;
+    }
+    Erase();
+    return true;
+  }
+
+  const bool male = sex_->GetState() == 1;
+  if (male != person.IsMale()) {
+    SetPersonField(person, kCodeSex, male ? "M" : "F");
+    db.dataChanged = true;
+  }
+  for (std::size_t i = 0; i < others_.size(); ++i) {
+    if (!others_[i]->IsModified()) continue;
+    SetPersonField(person, kCodeFirstSlot + kOtherSlots[i], others_[i]->ReadText(kLineCapacity));
+    others_[i]->ClearModified();
+  }
+  for (std::size_t i = 0; i < 4; ++i) {
+    const int event = static_cast<int>(i) + 1;
+    if (dates_[i]->IsModified()) SetPersonField(person, kCodeFirstDate + event, dates_[i]->ReadText(kDateBuffer));
+    if (places_[i]->IsModified()) {
+      SetPersonField(person, kCodeFirstPlace + event, places_[i]->ReadText(kLineCapacity));
+      places_[i]->ClearModified();
+    }
+  }
+  for (std::size_t i = 0; i < texts_.size(); ++i) {
+    if (!texts_[i]->IsModified()) continue;
+    // As the field shows the text: the word wrap's line breaks become CR LF too.
+    std::string text = texts_[i]->DisplayedLines();
+    if (text.size() > static_cast<std::size_t>(kTextCapacity)) text.resize(kTextCapacity);
+    SetPersonField(person, kCodeFirstSlot + kTextSlots[i], text);
+    texts_[i]->ClearModified();
+    db.dataChanged = true;
+  }
+
+  if (isNew_) {
+    person.SetNumber(static_cast<int16_t>(db.persons.count() + 1));
+    db.persons.Append(std::move(newPerson_));
+    isNew_ = false;
+  }
+  if (nameModified) {
+    picker_->Refill();
+    picker_->setFocus();
+  }
+  return true;
+}
+
+void PersonDialog::Erase() {
+  Database& db = app_.db();
+  DeletePerson(db, *shown_, !isNew_);
+  newPerson_.reset();
+  isNew_ = false;
+  ClearForm();
+  db.dataChanged = true;
+  picker_->Refill();
+  picker_->setFocus();
+}
+
+void PersonDialog::StartNewPerson() {
+  if (Commit()) {
+    Database& db = app_.db();
+    // A full PersonList takes no one more; the form stays as it is.
+    if (db.persons.count() >= kMaxEntries) {
+      Seam().Beep();
+    } else {
+      auto person = std::make_unique<Person>(static_cast<int16_t>(db.persons.count() + 1));
+      ShowPerson(*person);
+      newPerson_ = std::move(person);
+      isNew_ = true;
+      db.dataChanged = true;
+    }
+  }
+  name_->setFocus();
+}
+
+void PersonDialog::ShowPickedPerson() {
+  if (!Commit()) return;
+  if (Person* picked = picker_->SelectedPerson()) ShowPerson(*picked);
+}
+
+void PersonDialog::OnCommand(int id, int notifyCode, uint32_t param) {
+  if (id >= kFirstPageButton && id < kFirstPageButton + 4) {
+    ShowPage(id - kFirstPageButton + 1);
+  } else if (id >= kFirstSourceButton && id < kFirstSourceButton + 4) {
+    if (filled_) RunSourceDialog(this, app_, shown_->Event(id - kFirstSourceButton + 1));
+  } else {
+    switch (id) {
+      case kIdOk:
+        if (Commit()) ClearForm();
+        break;
+      case kIdCancel:
+        ClearForm();
+        break;
+      case kSexBox:
+        if (notifyCode == notify::kKillFocus) Page(page_).FocusFirst();
+        break;
+      case kFamilyButton:
+        // The family relations dialog opens here once it is part of the program; until then
+        // Family only commits.
+        if (filled_) Commit();
+        break;
+      case kDeleteButton:
+        if (filled_ && Seam().MessageBox(this, FromAnsi(LoadText(128)), FromAnsi(LoadText2(129)),
+                                         MessageIcon::Question, MessageButtons::YesNo) == kIdYes)
+          Erase();
+        break;
+      case kPrintButton:
+        // The printout of the shown person comes with the printout window; until then Print
+        // only commits.
+        if (!app_.state().printoutWindowOpen) Commit();
+        break;
+      case kShowButton:
+        ShowPickedPerson();
+        break;
+      case kPicker:
+        if (notifyCode == notify::kDoubleClick) ShowPickedPerson();
+        break;
+      case kNewButton:
+        StartNewPerson();
+        break;
+      case kExitButton:
+        if (Commit()) EndDialog(kExitButton);
+        break;
+      case kHelpButton:
+        app_.Help(this, HelpCommand::Context, kHelpContext);
+        break;
+      case kShowPersonCommand:
+        if (Person* person = PersonByNumber(app_.db(), LowWord(param)); person && !person->IsPlaceholder()) {
+          ShowPerson(*person);
+          update();
+        }
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void PersonDialog::closeEvent(QCloseEvent* e) {
+  if (!Ended()) {
+    Commit();
+    EndDialog(kIdCancel);
+  }
+  DialogBase::closeEvent(e);
+}
+
+void RunPersonDialog(QWidget* parent, App& app) {
+  PersonDialog dialog(parent, app);
+  dialog.Execute();
+}
+
+}  // namespace talvikko

@@ -1,0 +1,44 @@
+#include "entry/PersonPage.h"
+
+#include <QColor>
+
+#include "entry/ClipboardCommands.h"
+#include "platform/Controls.h"
+
+namespace talvikko {
+namespace {
+
+// The text field of the address and notes pages and its clipboard buttons.
+constexpr int kTextField = 101;
+constexpr int kCutButton = 102;
+constexpr int kCopyButton = 103;
+constexpr int kPasteButton = 104;
+
+}  // namespace
+
+PersonPage::PersonPage(Dialog& owner, std::string_view resourceName)
+    : DialogBase(&owner, resourceName), owner_(owner) {
+  SetBackground(QColor(Qt::lightGray));
+}
+
+void PersonPage::FocusFirst() {
+  for (const int id : ItemIds()) {
+    QWidget* control = Item(id);
+    const auto* base = dynamic_cast<const ControlBase*>(control);
+    if (base && (base->controlStyle() & kWsTabStop) && control->isEnabled() && !control->isHidden()) {
+      control->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+}
+
+void PersonPage::OnCommand(int id, int notifyCode, uint32_t param) {
+  static constexpr int kClipboardCommand[] = {kCmEditCut, kCmEditCopy, kCmEditPaste};
+  if (id >= kCutButton && id <= kPasteButton && Item(kTextField)) {
+    RunEditCommand(Item(kTextField), kClipboardCommand[id - kCutButton]);
+    return;
+  }
+  owner_.SendCommand(id, notifyCode, param);
+}
+
+}  // namespace talvikko

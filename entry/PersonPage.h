@@ -1,0 +1,27 @@
+#pragma once
+// One page of the person data dialog: a child dialog on a light gray background in the page
+// area of its owner. Its controls' commands, Enter and Escape go on to the owner; the
+// clipboard buttons of the address and notes pages act on the page's text field itself.
+
+#include <string_view>
+
+#include "dialogkit/DialogBase.h"
+
+namespace talvikko {
+
+class PersonPage : public DialogBase {
+  Q_OBJECT
+ public:
+  PersonPage(Dialog& owner, std::string_view resourceName);
+
+  // Gives the focus to the first control of the page that takes it.
+  void FocusFirst();
+
+ protected:
+  void OnCommand(int id, int notifyCode, uint32_t param) override;
+
+ private:
+  Dialog& owner_;
+};
+
+}  // namespace talvikko

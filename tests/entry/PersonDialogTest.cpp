@@ -1,0 +1,396 @@
+// The person data dialog driven through the modal seam and its control ids: showing, creating,
+// committing and erasing persons, the pages, and what reaches the records and dataChanged.
+
+#include "entry/PersonDialog.h"
+
+#include <functional>
+
+#include "dialogkit/ColourBox.h"
+#include "dialogkit/ImageCheckBox.h"
+#include "dialogkit/PersonPickers.h"
+#include "entry/PersonPage.h"
+#include "tests/entry/EntryFixture.h"
+
+namespace talvikko::testing {
+namespace {
+
+constexpr int kName = 100;
+constexpr int kSex = 120;
+constexpr int kAddressPage = 173;
+constexpr int kNotesPage = 174;
+constexpr int kDelete = 176;
+constexpr int kShow = 182;
+constexpr int kExit = 183;
+constexpr int kNew = 184;
+constexpr int kPicker = 200;
+constexpr int kBirthDate = 131;
+constexpr int kBirthPlace = 141;
+constexpr int kOccupation = 162;
+constexpr int kText = 101;
+constexpr int kOk = 1;
+constexpr int kDeleteAnswer = 2;
+
+class PersonDialogTest : public EntryTest {
+ protected:
+  PersonDialogTest() {
+    app.settings().sortOrder = 1;
+    AddPerson("Aapo Virtanen");
+    AddPerson("Bertta Virtanen", false);
+    AddPerson("Cecilia Virtanen", false);
+    db().dataChanged = false;
+  }
+
+  // Runs the dialog from the main menu; act plays the user and must close it.
+  void Run(std::function<void(PersonDialog&)> act) {
+    seam.ExpectDialog("PERSON_DATA2", [act = std::move(act)](Dialog& d) { act(static_cast<PersonDialog&>(d)); });
+    RunPersonDialog(nullptr, app);
+    EXPECT_TRUE(seam.AllStepsTaken());
+  }
+
+  static PersonPickerCombo& Picker(PersonDialog& d) { return *d.ItemAs<PersonPickerCombo>(kPicker); }
+  static std::vector<std::string> PickerLines(PersonDialog& d) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < Picker(d).Count(); ++i) lines.push_back(Picker(d).LineText(i));
+    return lines;
+  }
+  // Picks the person by name in the picker and presses Show.
+  static void Show(PersonDialog& d, const std::string& name) {
+    const std::vector<std::string> lines = PickerLines(d);
+    const auto at = std::find(lines.begin(), lines.end(), name);
+    ASSERT_NE(at, lines.end()) << name;
+    Picker(d).SetSelection(static_cast<int>(at - lines.begin()));
+    d.Press(kShow);
+  }
+  static void Retype(Dialog& page, int id, const char* text) {
+    page.SetItemText(id, "");
+    Type(page, id, text);
+  }
+  static void TypeOnPage(PersonDialog& d, int page, const char* text) {
+    d.Press(170 + page);
+    Type(d.Page(page), kText, text);
+  }
+};
+
+TEST_F(PersonDialogTest, OpensEmptyWithOnlyThePickerAndItsButtonsActive) {
+  Run([](PersonDialog& d) {
+    EXPECT_EQ(d.windowTitle(), "No person selected");
+    EXPECT_EQ(PickerLines(d), (std::vector<std::string>{"Aapo Virtanen", "Bertta Virtanen", "Cecilia Virtanen"}));
+    for (int id = 171; id <= 177; ++id) EXPECT_FALSE(d.IsItemEnabled(id)) << id;
+    for (int id = 151; id <= 154; ++id) EXPECT_FALSE(d.Page(1).IsItemEnabled(id)) << id;
+    for (int id : {kShow, kNew, kExit, 999}) EXPECT_TRUE(d.IsItemEnabled(id)) << id;
+    EXPECT_TRUE(d.Page(1).isVisibleTo(&d));
+    d.Press(kExit);
+  });
+  EXPECT_FALSE(db().dataChanged);
+}
+
+TEST_F(PersonDialogTest, ShowFillsTheFormFromThePerson) {
+  Person& bertta = *PersonByNumber(db(), 2);
+  bertta.Event(kBirth).SetDate("3 Feb 1901");
+  bertta.Event(kDeath).place.Set("Kemi");
+  bertta.Slot(kSlotOccupation).Set("Teacher");
+  bertta.Slot(kSlotNotes).Set("First line\r\nSecond line");
+  Run([](PersonDialog& d) {
+    Show(d, "Bertta Virtanen");
+    EXPECT_EQ(d.windowTitle(), "Bertta Virtanen");
+    EXPECT_EQ(d.ItemText(kName), "Bertta Virtanen");
+    EXPECT_EQ(d.CheckState(kSex), 0);
+    EXPECT_EQ(d.Page(1).ItemText(kBirthDate), "3 Feb 1901");
+    EXPECT_EQ(d.Page(1).ItemText(143), "Kemi");
+    EXPECT_EQ(d.Page(2).ItemText(kOccupation), "Teacher");
+    EXPECT_EQ(d.Page(4).ItemText(kText), "First line\r\nSecond line");
+    for (int id = 171; id <= 177; ++id) EXPECT_TRUE(d.IsItemEnabled(id)) << id;
+    for (int id = 151; id <= 154; ++id) EXPECT_TRUE(d.Page(1).IsItemEnabled(id)) << id;
+    d.Press(kExit);
+  });
+  EXPECT_FALSE(db().dataChanged);
+}
+
+TEST_F(PersonDialogTest, PageButtonsShowOnePageAndMoveTheMarker) {
+  Run([](PersonDialog& d) {
+    Show(d, "Aapo Virtanen");
+    for (int page = 1; page <= 4; ++page) {
+      d.Press(170 + page);
+      EXPECT_EQ(d.currentPage(), page);
+      for (int other = 1; other <= 4; ++other) {
+        EXPECT_EQ(d.Page(other).isVisibleTo(&d), other == page) << page << " " << other;
+        EXPECT_EQ(d.ItemAs<ColourBox>(189 + other)->IsOn(), other == page) << page << " " << other;
+      }
+    }
+    const std::vector<std::pair<int, int>> firstControls = {{1, kBirthDate}, {2, 161}, {3, kText}, {4, kText}};
+    for (const auto& [page, first] : firstControls) {
+      d.Press(170 + page);
+      EXPECT_EQ(d.focusWidget(), d.Page(page).Item(first)) << page;
+    }
+    d.Press(kExit);
+  });
+}
+
+TEST_F(PersonDialogTest, LeavingTheSexBoxFocusesTheFirstControlOfThePage) {
+  Run([](PersonDialog& d) {
+    Show(d, "Aapo Virtanen");
+    d.Press(172);
+    d.FocusItem(kName);
+    d.SendCommand(kSex, notify::kKillFocus);
+    EXPECT_EQ(d.focusWidget(), d.Page(2).Item(161));
+    d.Press(kExit);
+  });
+}
+
+TEST_F(PersonDialogTest, FreeFieldLabelsComeFromTheSettings) {
+  app.settings().SetFreeFieldLabel(1, "Religion");
+  app.settings().SetFreeFieldLabel(3, "Farm");
+  Run([this](PersonDialog& d) {
+    EXPECT_EQ(d.Page(2).ItemText(403), "Religion");
+    EXPECT_EQ(d.Page(2).ItemText(404), app.settings().FreeFieldLabel(2));
+    EXPECT_EQ(d.Page(2).ItemText(405), "Farm");
+    d.Press(kExit);
+  });
+}
+
+TEST_F(PersonDialogTest, FieldsAreNamedByTheirLabels) {
+  app.settings().SetFreeFieldLabel(1, "Religion");
+  Run([](PersonDialog& d) {
+    // Page 0 is the main form.
+    const std::vector<std::tuple<int, int, const char*>> fields = {
+        {0, kName, "Name :"},
+        {0, kPicker, "Person :"},
+        {1, kBirthDate, "Birth date"},
+        {1, kBirthPlace, "Place of birth"},
+        {1, 144, "Place of burial"},
+        {2, 161, "Maid. name :"},
+        {2, 164, "Religion"},
+        {3, kText, "Address"},
+        {4, kText, "Notes"},
+    };
+    for (const auto& [page, id, name] : fields) {
+      const Dialog& owner = page == 0 ? static_cast<const Dialog&>(d) : d.Page(page);
+      EXPECT_EQ(owner.Item(id)->accessibleName(), name) << id;
+    }
+    d.Press(kExit);
+  });
+}
+
+TEST_F(PersonDialogTest, NewWithoutNameAsksUntilTheNewPersonIsDeleted) {
+  seam.ExpectDialog("PERSON_DATA2", [](Dialog& dialog) {
+    auto& d = static_cast<PersonDialog&>(dialog);
+    d.Press(kNew);
+    EXPECT_EQ(d.windowTitle(), "New person");
+    EXPECT_TRUE(d.personIsNew());
+    EXPECT_EQ(d.focusWidget(), d.Item(kName));
+    d.Press(kExit);
+    EXPECT_FALSE(d.Ended());  // OK: back to the form to type the name
+    EXPECT_TRUE(d.personIsNew());
+    d.Press(kExit);
+    EXPECT_TRUE(d.Ended());
+  });
+  seam.ExpectDialog("P_DATA_ERROR", [](Dialog& d) {
+    EXPECT_EQ(d.windowTitle(), "Error");
+    d.Press(kOk);
+  });
+  seam.ExpectDialogPress("P_DATA_ERROR", kDeleteAnswer);
+  RunPersonDialog(nullptr, app);
+  EXPECT_EQ(db().persons.count(), 3);
+  EXPECT_TRUE(seam.AllStepsTaken());
+}
+
+TEST_F(PersonDialogTest, ANewPersonDroppedByEscapeIsNeverAppended) {
+  Run([](PersonDialog& d) {
+    d.Press(kNew);
+    Type(d, kName, "Not kept");
+    Key(&d, Qt::Key_Escape);
+    EXPECT_EQ(d.windowTitle(), "No person selected");
+    EXPECT_FALSE(d.personIsNew());
+    Show(d, "Cecilia Virtanen");
+    d.Press(kExit);
+  });
+  EXPECT_EQ(db().persons.count(), 3);
+}
+
+TEST_F(PersonDialogTest, ANewPersonEntersPersonListAtItsFirstCommit) {
+  Run([](PersonDialog& d) {
+    d.Press(kNew);
+    Type(d, kName, "Daniel Virtanen");
+    Key(d.Item(kName), Qt::Key_Return);  // Enter commits and clears the form
+    EXPECT_EQ(d.windowTitle(), "No person selected");
+    EXPECT_EQ(PickerLines(d).size(), 4u);
+    d.Press(kExit);
+  });
+  ASSERT_EQ(db().persons.count(), 4);
+  EXPECT_EQ(db().persons.At(3).Name(), "Daniel Virtanen");
+  EXPECT_EQ(db().persons.At(3).number(), 4);
+  EXPECT_TRUE(db().persons.At(3).IsMale());
+  EXPECT_TRUE(db().dataChanged);
+}
+
+TEST_F(PersonDialogTest, ErasingLeavesAPlaceholderAndTheNextNewGetsCountPlusOne) {
+  Person& aapo = *PersonByNumber(db(), 1);
+  Person& bertta = *PersonByNumber(db(), 2);
+  AddFamily(&aapo, &bertta);
+  db().dataChanged = false;
+  seam.ExpectDialog("PERSON_DATA2", [](Dialog& dialog) {
+    auto& d = static_cast<PersonDialog&>(dialog);
+    Show(d, "Bertta Virtanen");
+    d.Press(kDelete);  // answered No
+    EXPECT_EQ(d.windowTitle(), "Bertta Virtanen");
+    d.Press(kDelete);  // answered Yes
+    EXPECT_EQ(d.windowTitle(), "No person selected");
+    EXPECT_EQ(PickerLines(d), (std::vector<std::string>{"Aapo Virtanen", "Cecilia Virtanen"}));
+    EXPECT_EQ(d.focusWidget(), d.Item(kPicker));
+    d.Press(kNew);
+    Type(d, kName, "Daniel Virtanen");
+    d.Press(kExit);
+  });
+  seam.ExpectMessage("Do you want to erase ?", kIdNo).ExpectMessage("Do you want to erase ?", kIdYes);
+  RunPersonDialog(nullptr, app);
+  EXPECT_EQ(seam.LastCaption(), "Erasure !");
+  EXPECT_EQ(seam.LastIcon(), MessageIcon::Question);
+
+  ASSERT_EQ(db().persons.count(), 4);
+  EXPECT_TRUE(db().persons.At(1).IsPlaceholder());
+  EXPECT_EQ(db().persons.At(0).number(), 1);
+  EXPECT_EQ(db().persons.At(2).number(), 3);
+  EXPECT_EQ(db().persons.At(3).number(), 4);
+  EXPECT_EQ(db().persons.At(3).Name(), "Daniel Virtanen");
+  EXPECT_EQ(aapo.marriageCount(), 0);  // the family without a wife and children is dissolved
+  EXPECT_TRUE(db().dataChanged);
+}
+
+TEST_F(PersonDialogTest, OnlyRealEditsSetDataChanged) {
+  const std::vector<std::tuple<const char*, std::function<void(PersonDialog&)>, bool>> cases = {
+      {"no edit", [](PersonDialog&) {}, false},
+      {"pages looked at", [](PersonDialog& d) { for (int b = 171; b <= 174; ++b) d.Press(b); }, false},
+      {"address", [](PersonDialog& d) { TypeOnPage(d, 3, "Kirkkokatu 1"); }, true},
+      {"notes", [](PersonDialog& d) { TypeOnPage(d, 4, "Emigrated"); }, true},
+      {"sex", [](PersonDialog& d) { Key(d.Item(kSex), Qt::Key_Space); }, true},
+      {"occupation", [](PersonDialog& d) { Type(d.Page(2), kOccupation, "Smith"); }, true},
+      {"birth place", [](PersonDialog& d) { Type(d.Page(1), kBirthPlace, "Oulu"); }, true},
+  };
+  for (const auto& [name, edit, changes] : cases) {
+    db().dataChanged = false;
+    Run([&edit](PersonDialog& d) {
+      Show(d, "Aapo Virtanen");
+      edit(d);
+      d.Press(kExit);
+    });
+    EXPECT_EQ(db().dataChanged, changes) << name;
+  }
+  const Person& aapo = *PersonByNumber(db(), 1);
+  EXPECT_EQ(aapo.Slot(kSlotAddress).text(), "Kirkkokatu 1");
+  EXPECT_EQ(aapo.Slot(kSlotNotes).text(), "Emigrated");
+  EXPECT_FALSE(aapo.IsMale());
+  EXPECT_EQ(aapo.Slot(kSlotOccupation).text(), "Smith");
+  EXPECT_EQ(aapo.Event(kBirth).place.text(), "Oulu");
+}
+
+TEST_F(PersonDialogTest, TheAddressIsStoredInTheLinesTheFieldShows) {
+  std::string typed;
+  for (int i = 0; i < 40; ++i) typed += "Street" + std::to_string(i) + " ";
+  Run([&typed](PersonDialog& d) {
+    Show(d, "Aapo Virtanen");
+    TypeOnPage(d, 3, typed.c_str());
+    d.Press(kExit);
+  });
+  const std::string stored(PersonByNumber(db(), 1)->Slot(kSlotAddress).text());
+  EXPECT_NE(stored.find("\r\n"), std::string::npos);  // the word wrap's breaks
+  std::string unwrapped = stored;
+  for (std::size_t at; (at = unwrapped.find("\r\n")) != std::string::npos;) unwrapped.erase(at, 2);
+  EXPECT_EQ(unwrapped, typed);
+}
+
+TEST_F(PersonDialogTest, AChangedNameReordersThePickerAtOnce) {
+  Run([](PersonDialog& d) {
+    Show(d, "Aapo Virtanen");
+    Retype(d, kName, "Ulla Virtanen");
+    d.Press(172);  // still on the form: nothing committed yet
+    EXPECT_EQ(PickerLines(d).front(), "Aapo Virtanen");
+    d.SendCommand(kIdOk);
+    EXPECT_EQ(PickerLines(d), (std::vector<std::string>{"Bertta Virtanen", "Cecilia Virtanen", "Ulla Virtanen"}));
+    EXPECT_EQ(d.focusWidget(), d.Item(kPicker));
+    d.Press(kExit);
+  });
+  EXPECT_EQ(PersonByNumber(db(), 1)->Name(), "Ulla Virtanen");
+}
+
+TEST_F(PersonDialogTest, ADateThatDoesNotFitOpensTheDateErrorOnCommit) {
+  app.settings().dateFormat = 1;
+  seam.ExpectDialog("PERSON_DATA2", [](Dialog& dialog) {
+    auto& d = static_cast<PersonDialog&>(dialog);
+    Show(d, "Aapo Virtanen");
+    Type(d.Page(1), kBirthDate, "22-03-1955");
+    Type(d.Page(1), 133, "01 apr 1990");
+    d.Press(kExit);
+  });
+  seam.ExpectDialogPress("DATEERROR", 102);  // "&Accept"
+  RunPersonDialog(nullptr, app);
+  EXPECT_TRUE(seam.AllStepsTaken());
+  const Person& aapo = *PersonByNumber(db(), 1);
+  EXPECT_EQ(aapo.Event(kBirth).date(), "22-03-1955");
+  EXPECT_EQ(aapo.Event(kDeath).date(), "01 Apr 1990");
+}
+
+TEST_F(PersonDialogTest, SourceButtonsEditTheSourceOfTheirRowsEvent) {
+  for (int row = 1; row <= 4; ++row) {
+    seam.ExpectDialog("PERSON_DATA2", [row](Dialog& dialog) {
+      auto& d = static_cast<PersonDialog&>(dialog);
+      d.Page(1).Press(150 + row);  // grayed while no person is shown
+      Show(d, "Cecilia Virtanen");
+      d.Page(1).Press(150 + row);
+      d.Press(kExit);
+    });
+    seam.ExpectDialog("SOURCE_DATA", [row](Dialog& d) {
+      Type(d, 101, ("Source " + std::to_string(row)).c_str());
+      d.Press(103);
+    });
+    RunPersonDialog(nullptr, app);
+    EXPECT_TRUE(seam.AllStepsTaken());
+  }
+  const Person& cecilia = *PersonByNumber(db(), 3);
+  for (int event = 1; event <= 4; ++event)
+    EXPECT_EQ(cecilia.Event(event).source.text(), "Source " + std::to_string(event));
+}
+
+TEST_F(PersonDialogTest, CommandFromTheFamilyDialogShowsThePersonWithoutCommitting) {
+  Run([this](PersonDialog& d) {
+    Show(d, "Aapo Virtanen");
+    Retype(d, kName, "Typed but not kept");
+    d.SendCommand(1999, 0, MakeLong(3, 0));
+    EXPECT_EQ(d.windowTitle(), "Cecilia Virtanen");
+    EXPECT_EQ(d.shownPerson(), PersonByNumber(db(), 3));
+    d.Press(kExit);
+  });
+  EXPECT_EQ(PersonByNumber(db(), 1)->Name(), "Aapo Virtanen");
+  EXPECT_FALSE(db().dataChanged);
+}
+
+TEST_F(PersonDialogTest, TheCloseBoxCommitsAndClosesWhateverTheCommitAnswers) {
+  Run([](PersonDialog& d) {
+    Show(d, "Aapo Virtanen");
+    Type(d.Page(2), kOccupation, "Miller");
+    Close(d);
+    EXPECT_TRUE(d.Ended());
+  });
+  EXPECT_EQ(PersonByNumber(db(), 1)->Slot(kSlotOccupation).text(), "Miller");
+
+  seam.ExpectDialog("PERSON_DATA2", [](Dialog& d) {
+    d.Press(kNew);
+    Close(d);
+    EXPECT_TRUE(d.Ended());
+  });
+  seam.ExpectDialogPress("P_DATA_ERROR", kOk);
+  RunPersonDialog(nullptr, app);
+  EXPECT_EQ(db().persons.count(), 3);
+}
+
+TEST_F(PersonDialogTest, HelpOpensContextTen) {
+  Run([this](PersonDialog& d) {
+    d.Press(999);
+    EXPECT_EQ(app.help().lastCommand(), HelpCommand::Context);
+    EXPECT_EQ(app.help().lastContext(), 10);
+    if (QWidget* help = app.help().HelpWindow()) help->close();
+    d.Press(kExit);
+  });
+}
+
+}  // namespace
+}  // namespace talvikko::testing
