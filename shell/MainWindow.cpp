@@ -1,5 +1,6 @@
 #include "shell/MainWindow.h"
 
+#include "gedcom/GedcomCommands.h"
 #include "model/DatabaseFile.h"
 #include "model/Profile.h"
 #include "platform/Bitmaps.h"
@@ -74,6 +75,11 @@ void MainWindow::OnCommand(int id, int, uint32_t) {
       SaveDatabaseAs(s.db, prompts);
       UpdateCaption();
       break;
+    case cmd::kImport:
+      RunGedcomImport(this, app_);
+      UpdateCaption();
+      break;
+    case cmd::kExport: RunGedcomExport(this, app_); break;
     case cmd::kExit: close(); break;
     case cmd::kHelpIndex: app_.Help(this, HelpCommand::Index, 0); break;
     case cmd::kIntroduction: app_.Help(this, HelpCommand::Context, 1); break;

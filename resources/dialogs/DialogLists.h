@@ -11,9 +11,10 @@ const std::vector<DialogTemplate>& ShellDialogs();
 const std::vector<DialogTemplate>& InstallerDialogs();
 const std::vector<DialogTemplate>& DatesDialogs();
 const std::vector<DialogTemplate>& EntryDialogs();
+const std::vector<DialogTemplate>& GedcomDialogs();
 
 inline std::vector<const std::vector<DialogTemplate>*> AllDialogLists() {
-  return {&ShellDialogs(), &InstallerDialogs(), &DatesDialogs(), &EntryDialogs()};
+  return {&ShellDialogs(), &InstallerDialogs(), &DatesDialogs(), &EntryDialogs(), &GedcomDialogs()};
 }
 
 }  // namespace talvikko

@@ -1,0 +1,89 @@
+#include "gedcom/GedcomCommands.h"
+
+#include <QApplication>
+#include <QFile>
+#include <optional>
+#include <string>
+
+#include "gedcom/GedcomExport.h"
+#include "gedcom/GedcomImport.h"
+#include "gedcom/ImportGauge.h"
+#include "gedcom/ImportStatusDialog.h"
+#include "model/DatabaseFile.h"
+#include "platform/Broadcast.h"
+#include "platform/ModalSeam.h"
+#include "shell/Application.h"
+#include "shell/Messages.h"
+
+namespace talvikko {
+namespace {
+
+const QString kGedcomPattern = QStringLiteral("*.GED");
+
+// The wait cursor for as long as it lives.
+class WaitCursor {
+ public:
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// File names on Linux are bytes, usually UTF-8; they are kept as the file system gives them.
+std::string PathOf(const QString& chosen) { return QFile::encodeName(chosen).toStdString(); }
+
+}  // namespace
+
+void RunGedcomExport(QWidget* owner, App& app) {
+  const std::optional<QString> chosen = Seam().SaveFileName(owner, kGedcomPattern, kGedcomPattern);
+  if (!chosen) return;
+  const WriteOutcome outcome = [&] {
+    const WaitCursor wait;
+    return ExportGedcomFile(app.db(), app.settings(), app.state().todayText, PathOf(*chosen));
+  }();
+  switch (outcome) {
+    case WriteOutcome::kWritten: ShowMessage(msg::kExportCompleted, false, owner); break;
+    case WriteOutcome::kCannotCreate: ShowMessage(msg::kCannotOpen, true, owner); break;
+    case WriteOutcome::kIncomplete: ShowMessage(msg::kWriteIncomplete, true, owner); break;
+  }
+}
+
+bool RunGedcomImport(QWidget* owner, App& app) {
+  AppState& s = app.state();
+  AskToSave(s.db, s.settings, app.prompts(), s.profilePath);
+  const std::optional<QString> chosen = Seam().OpenFileName(owner, kGedcomPattern, kGedcomPattern);
+  if (!chosen) return false;
+  const std::string fileName = PathOf(*chosen);
+
+  // The new records are read beside the database, which stays whole until the import is
+  // known to go ahead.
+  std::optional<ImportResult> result;
+  {
+    const WaitCursor wait;
+    ImportGauge gauge(owner);
+    ImportCallbacks callbacks;
+    callbacks.progress = [&gauge](int done, int total) { gauge.Progress(done, total); };
+    callbacks.unknownLine = [](std::string_view line) { BroadcastText(line); };
+    result = ImportGedcomFile(fileName, s.settings, callbacks);
+  }
+  if (!result) {
+    ShowMessage(msg::kCannotOpen, true, owner);
+    return false;
+  }
+  if (result->refused) {
+    ShowMessage(msg::kTooManyRecords, true, owner);
+    return false;
+  }
+
+  // Parent-owned, and it frees itself when the user closes it.
+  auto* status = new ImportStatusDialog(owner, app);
+  status->ShowResult(*result);
+  const bool readToEnd = result->readToEnd;
+  AdoptImport(s.db, std::move(*result), fileName);
+  app.NotifyDatabaseReplaced();
+  status->Create();
+  if (!readToEnd) ShowMessage(msg::kReadStopped, true, owner);
+  return true;
+}
+
+}  // namespace talvikko

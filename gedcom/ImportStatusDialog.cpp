@@ -1,0 +1,52 @@
+#include "gedcom/ImportStatusDialog.h"
+
+#include <string>
+
+#include "dialogkit/PaintedText.h"
+#include "gedcom/GedcomImport.h"
+#include "platform/Controls.h"
+#include "platform/Messages.h"
+#include "shell/Application.h"
+
+namespace talvikko {
+namespace {
+
+constexpr int kPersons = 100, kFamilies = 101, kUnknownTags = 102, kSentBy = 103;
+constexpr int kUnknownLines = 200;
+constexpr int kOk = 300, kHelp = 999;
+constexpr int kFieldCapacity = 40;
+constexpr int kHelpContext = 12;
+
+}  // namespace
+
+ImportStatusDialog::ImportStatusDialog(QWidget* parent, App& app) : DialogWindowBase(parent, "IMPORT_STATUS"), app_(app) {
+  for (int id : {kPersons, kFamilies, kUnknownTags, kSentBy}) AttachAs<PaintedEdit>(id, kFieldCapacity);
+}
+
+void ImportStatusDialog::ShowResult(const ImportResult& result) {
+  SetItemText(kPersons, std::to_string(result.personCount));
+  SetItemText(kFamilies, std::to_string(result.familyCount));
+  SetItemText(kUnknownTags, std::to_string(result.unknownCount()));
+  if (result.sentBy) SetItemText(kSentBy, *result.sentBy);
+  // The lines are shown in the file's own bytes, whatever character set the file declared,
+  // so that the user sees exactly what was not taken in.
+  auto* list = ItemAs<ListBoxControl>(kUnknownLines);
+  list->setUpdatesEnabled(false);
+  for (const std::string& line : result.unknownLines) list->AddString(line);
+  list->setUpdatesEnabled(true);
+}
+
+void ImportStatusDialog::OnCommand(int id, int, uint32_t) {
+  switch (id) {
+    case kOk:
+    case kIdOk:
+    case kIdCancel:
+      EndDialog(kIdOk);
+      deleteLater();
+      break;
+    case kHelp: app_.Help(this, HelpCommand::Context, kHelpContext); break;
+    default: break;
+  }
+}
+
+}  // namespace talvikko

@@ -1,0 +1,75 @@
+#pragma once
+// What the tests of the GEDCOM commands share: an application of their own with the scripted
+// modal seam, a scratch folder for the files, a window that owns what the commands open, and
+// a small database built through the model's operations.
+
+#include <QApplication>
+#include <QWidget>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+#include "model/Database.h"
+#include "model/Links.h"
+#include "model/Profile.h"
+#include "shell/Application.h"
+#include "tests/support/ScriptedSeam.h"
+
+namespace talvikko::testing {
+
+namespace fs = std::filesystem;
+
+class CommandTest : public ::testing::Test {
+ protected:
+  CommandTest()
+      : dir(fs::temp_directory_path() /
+            ("talvik-gedcom-ui-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    app.state().profilePath = dir / kProfileFileName;
+  }
+  ~CommandTest() override { fs::remove_all(dir); }
+
+  std::string PathText(std::string_view name) const { return (dir / name).string(); }
+  QString Path(std::string_view name) const { return QString::fromStdString(PathText(name)); }
+
+  Database& db() { return app.db(); }
+
+  Person& AddPerson(std::string_view name, bool male = true) {
+    auto person = std::make_unique<Person>(static_cast<int16_t>(db().persons.count() + 1));
+    SetPersonField(*person, 21, name);
+    SetPersonField(*person, 2, male ? "M" : "F");
+    Person& added = *person;
+    db().persons.Append(std::move(person));
+    return added;
+  }
+
+  Family& AddFamily(Person& husband, Person& wife) {
+    db().families.Append(std::make_unique<Family>(static_cast<int16_t>(db().families.count() + 1)));
+    Family& family = db().families.At(static_cast<std::size_t>(db().families.count() - 1));
+    SetHusband(husband, family, app.prompts());
+    SetWife(wife, family, app.prompts());
+    return family;
+  }
+
+  void WriteFile(std::string_view name, std::string_view bytes) const {
+    std::ofstream(dir / name, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+
+  static std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  fs::path dir;
+  ScriptedSeam seam;
+  App app;
+  QWidget owner;
+};
+
+}  // namespace talvikko::testing

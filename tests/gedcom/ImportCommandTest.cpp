@@ -1,0 +1,237 @@
+// The import command through the modal seam: the save question and the file dialog, the
+// gauge, the result window with its counts and unusable lines, the lines sent to every
+// window, the new name of the database, and the imports that do not go ahead.
+
+#include "gedcom/GedcomCommands.h"
+
+#include <QEvent>
+#include <QPointer>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/Controls.h"
+#include "platform/Dialog.h"
+#include "platform/Messages.h"
+#include "platform/TextCodec.h"
+#include "tests/gedcom/CommandFixture.h"
+#include "tests/gedcom/GedcomFixtures.h"
+
+namespace talvikko::testing {
+namespace {
+
+// A top-level window that puts together the texts sent to all windows with message 31025.
+class BroadcastListener : public QWidget {
+ public:
+  std::vector<std::string> texts;  // complete texts, without their terminating zero
+  std::function<void()> onText;    // after each complete text
+
+ protected:
+  bool event(QEvent* e) override {
+    if (e->type() != MessageEvent::EventType()) return QWidget::event(e);
+    auto* m = static_cast<MessageEvent*>(e);
+    if (m->message != wm::kBroadcastChar) return false;
+    EXPECT_EQ(m->lParam, static_cast<intptr_t>(current_.size()));
+    if (m->wParam == 0) {
+      texts.push_back(current_);
+      current_.clear();
+      if (onText) onText();
+    } else {
+      current_.push_back(static_cast<char>(m->wParam));
+    }
+    m->handled = true;
+    return true;
+  }
+
+ private:
+  std::string current_;
+};
+
+// An IBMPC file from another program: two lines the import cannot use, the second with an
+// OEM letter that only the records get converted.
+const std::string kFamilyFile = test::Ged({
+    "0 HEAD",
+    "1 SOUR OTHER",
+    "2 NAME Other Program",
+    "1 CHAR IBMPC",
+    "0 @S1@ SUBM",
+    "1 NAME Aino Virtanen",
+    "0 @I7@ INDI",
+    "1 NAME Matti /Virtanen/",
+    "1 SEX M",
+    "1 FAMS @F1@",
+    "0 @I2@ INDI",
+    "1 NAME Liisa \x84",
+    "1 SEX F",
+    "1 _MARK \x84 x",
+    "1 FAMS @F1@",
+    "0 @F1@ FAM",
+    "1 HUSB @I7@",
+    "1 WIFE @I2@",
+    "0 TRLR",
+});
+const std::vector<std::string> kUnusable = {"2 NAME Other Program", "1 _MARK \x84 x"};
+
+class ImportCommandTest : public CommandTest {
+ protected:
+  ImportCommandTest() {
+    AddPerson("Old Person");
+    db().currentFileName = PathText("old.gen");
+    db().hasFileName = true;
+    db().dataChanged = false;
+    QObject::connect(&app.appSignals(), &AppSignals::DatabaseReplaced, [this] { ++replaced; });
+    listener.show();
+  }
+
+  // The result windows that the owner holds.
+  std::vector<Dialog*> ResultWindows() const {
+    std::vector<Dialog*> found;
+    for (Dialog* d : owner.findChildren<Dialog*>()) {
+      if (d->ResourceName() == "IMPORT_STATUS") found.push_back(d);
+    }
+    return found;
+  }
+
+  void ExpectOldDatabase() {
+    ASSERT_EQ(db().persons.count(), 1);
+    EXPECT_EQ(db().persons.At(0).Name(), "Old Person");
+    EXPECT_EQ(db().currentFileName, PathText("old.gen"));
+    EXPECT_TRUE(db().hasFileName);
+    EXPECT_FALSE(db().dataChanged);
+    EXPECT_EQ(replaced, 0);
+    EXPECT_TRUE(ResultWindows().empty());
+    EXPECT_TRUE(listener.texts.empty());
+  }
+
+  BroadcastListener listener;
+  int replaced = 0;
+};
+
+TEST_F(ImportCommandTest, ReplacesTheDatabaseAndShowsTheResult) {
+  WriteFile("family.ged", kFamilyFile);
+  bool gaugeShown = false;
+  bool waitCursor = false;
+  listener.onText = [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->objectName() == "speedometer" && w->isVisible() && w->windowTitle() == "Importing...") gaugeShown = true;
+    }
+    waitCursor = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+  };
+  seam.ExpectOpenFile(Path("family.ged"));
+  EXPECT_TRUE(RunGedcomImport(&owner, app));
+
+  EXPECT_EQ(seam.Log(), std::vector<std::string>{"open *.GED"});
+  EXPECT_EQ(seam.LastProposed(), "*.GED");
+  EXPECT_TRUE(gaugeShown);
+  EXPECT_TRUE(waitCursor);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(listener.texts, kUnusable);
+
+  ASSERT_EQ(db().persons.count(), 2);
+  EXPECT_EQ(db().persons.At(0).Name(), "Matti  Virtanen ");
+  EXPECT_EQ(db().persons.At(1).Name(), "Liisa \xe4");
+  ASSERT_EQ(db().families.count(), 1);
+  EXPECT_EQ(db().families.At(0).husband(), 1);
+  EXPECT_EQ(db().families.At(0).wife(), 2);
+  EXPECT_EQ(db().currentFileName, PathText("family.gen"));
+  EXPECT_TRUE(db().hasFileName);
+  EXPECT_TRUE(db().dataChanged);
+  EXPECT_EQ(replaced, 1);
+
+  const std::vector<Dialog*> windows = ResultWindows();
+  ASSERT_EQ(windows.size(), 1u);
+  Dialog& result = *windows.front();
+  EXPECT_TRUE(result.isVisible());
+  EXPECT_FALSE(result.isModal());
+  EXPECT_EQ(result.windowTitle(), "Import result");
+  EXPECT_EQ(result.ItemText(100), "2");
+  EXPECT_EQ(result.ItemText(101), "1");
+  EXPECT_EQ(result.ItemText(102), "2");
+  EXPECT_EQ(result.ItemText(103), "Aino Virtanen");
+  const auto* list = result.ItemAs<ListBoxControl>(200);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->Count(), 2);
+  EXPECT_EQ(list->item(0)->text(), "2 NAME Other Program");
+  // The OEM letter as the screen shows its byte, not converted as the records are.
+  EXPECT_EQ(list->item(1)->text(), QString::fromUtf8("1 _MARK \u201e x"));
+}
+
+TEST_F(ImportCommandTest, ResultWindowKeepsUnknownSenderAndGivesHelpUntilOk) {
+  WriteFile("SMALL.GED", test::Ged({"0 HEAD", "0 @I1@ INDI", "1 NAME Olli", "0 TRLR"}));
+  seam.ExpectOpenFile(Path("SMALL.GED"));
+  ASSERT_TRUE(RunGedcomImport(&owner, app));
+  EXPECT_EQ(db().currentFileName, PathText("SMALL.GEN"));
+
+  const std::vector<Dialog*> windows = ResultWindows();
+  ASSERT_EQ(windows.size(), 1u);
+  QPointer<Dialog> result = windows.front();
+  EXPECT_EQ(result->ItemText(100), "1");
+  EXPECT_EQ(result->ItemText(101), "0");
+  EXPECT_EQ(result->ItemText(102), "0");
+  EXPECT_EQ(result->ItemText(103), "???");
+  EXPECT_EQ(result->ItemAs<ListBoxControl>(200)->Count(), 0);
+
+  result->Press(999);
+  EXPECT_EQ(app.help().lastCommand(), HelpCommand::Context);
+  EXPECT_EQ(app.help().lastContext(), 12);
+  EXPECT_TRUE(result->isVisible());
+
+  result->Press(300);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(result.isNull());
+}
+
+TEST_F(ImportCommandTest, AsksToSaveChangesBeforeTheFileDialog) {
+  db().dataChanged = true;
+  seam.ExpectDialogPress("SAVEQUESTION", kIdOk).ExpectOpenFile(std::nullopt);
+  EXPECT_FALSE(RunGedcomImport(&owner, app));
+  EXPECT_EQ(seam.Log(), (std::vector<std::string>{"dialog SAVEQUESTION", "open *.GED"}));
+  EXPECT_TRUE(fs::exists(dir / "old.gen"));
+  EXPECT_TRUE(fs::exists(app.state().profilePath));
+  EXPECT_FALSE(db().dataChanged);
+}
+
+std::string RecordLines(const char* tag, int count) {
+  std::string text;
+  for (int i = 1; i <= count; ++i) text += "0 @X" + std::to_string(i) + "@ " + tag + "\r\n";
+  return text;
+}
+
+struct NotImported {
+  const char* what;
+  const char* file;     // none: the user cancels
+  std::string content;  // written to the file unless empty
+  const char* message;  // none: nothing is said
+};
+
+TEST_F(ImportCommandTest, ImportThatDoesNotGoAheadLeavesTheDatabase) {
+  fs::create_directories(dir / "folder.ged");
+  const std::vector<NotImported> cases = {
+      {"cancelled", nullptr, "", nullptr},
+      {"no such file", "none.ged", "", "The file cannot be opened"},
+      {"a folder", "folder.ged", "", "The file cannot be opened"},
+      {"too many persons", "persons.ged", RecordLines("INDI", 16381),
+       "The file has more than 16380 persons or families and cannot be imported"},
+      {"too many families", "families.ged", RecordLines("FAM", 16381),
+       "The file has more than 16380 persons or families and cannot be imported"},
+  };
+  for (const NotImported& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedSeam script;
+    if (!c.content.empty()) WriteFile(c.file, c.content);
+    script.ExpectOpenFile(c.file ? std::optional(Path(c.file)) : std::nullopt);
+    std::vector<std::string> shown = {"open *.GED"};
+    if (c.message) {
+      script.ExpectMessage(c.message);
+      shown.push_back(std::string("message ") + c.message);
+    }
+    EXPECT_FALSE(RunGedcomImport(&owner, app));
+    EXPECT_EQ(script.Log(), shown);
+    EXPECT_EQ(script.Beeps(), c.message ? 1 : 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    ExpectOldDatabase();
+  }
+}
+
+}  // namespace
+}  // namespace talvikko::testing
