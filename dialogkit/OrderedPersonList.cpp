@@ -68,10 +68,16 @@ class OrderedLineDelegate : public QStyledItemDelegate {
 OrderedPersonList::OrderedPersonList(QWidget* parent, const ControlTemplate& t, AppState& state)
     : ListBoxControl(parent, t), state_(state) {
   setItemDelegate(new OrderedLineDelegate(this));
-  const auto drawnAnew = [this] { focusDrawnLine_ = -1; };
-  connect(model(), &QAbstractItemModel::modelReset, this, drawnAnew);
-  connect(model(), &QAbstractItemModel::rowsInserted, this, drawnAnew);
-  connect(model(), &QAbstractItemModel::rowsRemoved, this, drawnAnew);
+}
+
+void OrderedPersonList::reset() {
+  ListBoxControl::reset();
+  focusDrawnLine_ = -1;
+}
+
+void OrderedPersonList::rowsInserted(const QModelIndex& parent, int start, int end) {
+  ListBoxControl::rowsInserted(parent, start, end);
+  focusDrawnLine_ = -1;
 }
 
 void OrderedPersonList::Add(Person* person, int colour) {

@@ -25,7 +25,12 @@ class OrderedPersonList : public ListBoxControl {
   // The dialog's cursor change around a drag: kind 1 "moveman", kinds 0 and 2 the arrow.
   void ChangeCursor(int kind);
 
+  // Emptying the list (ResetContent) draws it anew.
+  void reset() override;
+
  protected:
+  // Adding lines draws the list anew.
+  void rowsInserted(const QModelIndex& parent, int start, int end) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
