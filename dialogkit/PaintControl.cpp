@@ -72,6 +72,9 @@ bool PaintControl(DeviceContext& dc, ControlKind kind, uint32_t style, std::stri
       area.right -= 3;
       format |= kDtWordBreak;
     } else {
+      // A little room between the frame and the text, so that the text does not touch the line.
+      area.left += 2;
+      area.right -= 2;
       format |= kDtSingleLine | kDtVCenter;
     }
     dc.DrawText(text, area, format);
