@@ -54,10 +54,18 @@ QRect Dialog::UnitsToPixels(int x, int y, int cx, int cy) const {
   return {px(x), py(y), px(cx), py(cy)};
 }
 
+QRect Dialog::ControlGeometry(const ControlTemplate& t, const QWidget& w) const {
+  QRect r = UnitsToPixels(t.x, t.y, t.cx, t.cy);
+  // A drop-down combo box's height in a template includes its dropped list; the box itself is
+  // one line high.
+  if (t.kind == ControlKind::ComboBox) r.setHeight(std::min(r.height(), w.sizeHint().height()));
+  return r;
+}
+
 void Dialog::BuildControls() {
   for (const ControlTemplate& t : template_->controls) {
     QWidget* w = MakeStandardControl(this, t);
-    w->setGeometry(UnitsToPixels(t.x, t.y, t.cx, t.cy));
+    w->setGeometry(ControlGeometry(t, *w));
     controls_.push_back({t.id, &t, w});
   }
   NameControlsForAccessibility();

@@ -111,6 +111,7 @@ class Dialog : public QDialog {
   };
 
   void BuildControls();
+  QRect ControlGeometry(const ControlTemplate& t, const QWidget& w) const;
   void NameControlsForAccessibility();
 
   const DialogTemplate* template_;

@@ -29,6 +29,7 @@ const DialogTemplate kForm = {
         {ControlKind::Button, 200, "&Go", kWsTabStop, 10, 80, 40, 14},
         {ControlKind::DefButton, 201, "&Done", kWsTabStop, 60, 80, 40, 14},
         {ControlKind::Button, 202, "Gray", kWsDisabled, 110, 80, 40, 14},
+        {ControlKind::ComboBox, 130, "", kCbsDropDown | kWsTabStop, 160, 50, 35, 60},
     }};
 
 // Records the commands a dialog receives.
@@ -113,6 +114,9 @@ TEST(Dialog, PlacesControlsInDialogUnitsOfItsFont) {
   EXPECT_EQ(d.size(), d.UnitsToPixels(0, 0, 200, 100).size());
   // Four horizontal units are one average character of the dialog font.
   EXPECT_GT(d.UnitsToPixels(0, 0, 4, 8).width(), 3);
+  // A drop-down combo box is one line high; the template's height is its dropped list.
+  EXPECT_EQ(d.Item(130)->height(), d.Item(130)->sizeHint().height());
+  EXPECT_LT(d.Item(130)->height(), d.UnitsToPixels(0, 0, 35, 60).height());
 }
 
 TEST(Dialog, CheckRadioButtonLeavesOnlyTheChosenOneOn) {
