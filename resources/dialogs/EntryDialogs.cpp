@@ -67,7 +67,7 @@ const std::vector<DialogTemplate>& EntryDialogs() {
            {K::Button, 177, "&Print...", kOffButton, 136, 162, 60, 14},
            {K::Static, -1, "", kSsGrayRect, 8, 182, 284, 40},
            {K::Static, -1, "Person :", kSsLeft, 14, 190, 30, 10},
-           {K::ComboBox, 200, "", kCbsDropDown | kWsVScroll | kWsTabStop, 46, 188, 148, 12},
+           {K::ComboBox, 200, "", kCbsDropDown | kWsVScroll | kWsTabStop, 46, 187, 148, 80},
            {K::Button, 182, "&Show", kButton, 200, 186, 42, 14},
            {K::Button, 184, "Ne&w", kButton, 246, 186, 42, 14},
            {K::Button, 183, "&Exit", kButton, 200, 204, 42, 14},
