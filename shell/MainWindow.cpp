@@ -8,11 +8,13 @@
 #include "platform/TextCodec.h"
 #include "shell/Application.h"
 #include "shell/ShellDialogs.h"
+#include "trees/TreeSetupDialog.h"
 
 namespace talvikko {
 namespace cmd {
 inline constexpr int kNew = 1101, kOpen = 1102, kSave = 1103, kSaveAs = 1104, kImport = 1105, kExport = 1106,
                      kExit = 1107;
+inline constexpr int kAncestorTree = 1201, kDescendantTree = 1202, kCombinationTree = 1203;
 inline constexpr int kHelpIndex = 1901, kIntroduction = 1902, kAbout = 1903;
 }  // namespace cmd
 
@@ -81,6 +83,13 @@ void MainWindow::OnCommand(int id, int, uint32_t) {
       break;
     case cmd::kExport: RunGedcomExport(this, app_); break;
     case cmd::kExit: close(); break;
+    case cmd::kAncestorTree:
+    case cmd::kDescendantTree:
+    case cmd::kCombinationTree: {
+      TreeSetupDialog setup(this, app_, static_cast<TreeKind>(id - cmd::kAncestorTree + 1));
+      setup.Execute();
+      break;
+    }
     case cmd::kHelpIndex: app_.Help(this, HelpCommand::Index, 0); break;
     case cmd::kIntroduction: app_.Help(this, HelpCommand::Context, 1); break;
     case cmd::kAbout: {

@@ -12,9 +12,10 @@ const std::vector<DialogTemplate>& InstallerDialogs();
 const std::vector<DialogTemplate>& DatesDialogs();
 const std::vector<DialogTemplate>& EntryDialogs();
 const std::vector<DialogTemplate>& GedcomDialogs();
+const std::vector<DialogTemplate>& TreeDialogs();
 
 inline std::vector<const std::vector<DialogTemplate>*> AllDialogLists() {
-  return {&ShellDialogs(), &InstallerDialogs(), &DatesDialogs(), &EntryDialogs(), &GedcomDialogs()};
+  return {&ShellDialogs(), &InstallerDialogs(), &DatesDialogs(), &EntryDialogs(), &GedcomDialogs(), &TreeDialogs()};
 }
 
 }  // namespace talvikko

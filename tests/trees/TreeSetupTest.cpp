@@ -1,0 +1,232 @@
+// The tree setup dialog headless: what it shows at the start, how OK stores the data flags
+// and opens tree windows, and the inputs that make OK do nothing.
+
+#include "trees/TreeSetupDialog.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "FamilyBuilder.h"
+#include "dialogkit/PersonPickers.h"
+#include "shell/Application.h"
+#include "tests/support/ScriptedSeam.h"
+#include "trees/GenerationCount.h"
+#include "trees/TreeWindow.h"
+
+namespace talvikko::test {
+namespace {
+
+constexpr int kProband = 101;
+constexpr int kScreen = 120;
+constexpr int kPrinter = 121;
+constexpr int kOk = 140;
+constexpr int kExit = 141;
+constexpr int kGenerations = 170;
+constexpr int kSpouseBox = 166;
+
+std::vector<TreeWindow*> TreeWindows() {
+  std::vector<TreeWindow*> windows;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* tree = qobject_cast<TreeWindow*>(w); tree && tree->isVisible()) windows.push_back(tree);
+  }
+  return windows;
+}
+
+class TreeSetupTest : public ::testing::Test {
+ protected:
+  ~TreeSetupTest() override {
+    for (TreeWindow* w : TreeWindows()) w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  TreeSetupDialog& OpenDialog(TreeKind kind) {
+    dialog = std::make_unique<TreeSetupDialog>(nullptr, app, kind);
+    dialog->Open();
+    dialog->show();
+    QApplication::processEvents();
+    return *dialog;
+  }
+
+  // Chooses the person's line in the proband picker.
+  void ChooseProband(int person) {
+    auto* picker = dialog->ItemAs<PersonPickerCombo>(kProband);
+    ASSERT_NE(picker, nullptr);
+    for (int line = 0; line < picker->Count(); ++line) {
+      picker->SetSelection(line);
+      if (picker->SelectedPerson() == &family.P(person)) return;
+    }
+    FAIL() << "person " << person << " is not in the picker";
+  }
+
+  // The dialog's data boxes 152-166 as flags 2-16.
+  std::vector<int> BoxStates() const {
+    std::vector<int> states;
+    for (int id = 152; id <= 166; ++id) states.push_back(dialog->CheckState(id));
+    return states;
+  }
+
+  testing::ScriptedSeam seam;
+  App app;
+  FamilyBuilder family{app.db()};
+  std::unique_ptr<TreeSetupDialog> dialog;
+};
+
+struct KindCase {
+  TreeKind kind;
+  const char* caption;
+  bool spouseShown;
+  friend void PrintTo(const KindCase& c, std::ostream* os) { *os << c.caption; }
+};
+
+class TreeSetupKindTest : public TreeSetupTest, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(TreeSetupKindTest, StartsWithTheStoredFlagsNinetyNineGenerationsAndTheScreen) {
+  app.settings().SetFreeFieldLabel(2, "Religion");
+  TreeSetupDialog& d = OpenDialog(GetParam().kind);
+  EXPECT_EQ(d.windowTitle(), GetParam().caption);
+  // The installation values: birth date and death date only.
+  std::vector<int> expected(15, 0);
+  expected[152 - 152] = expected[156 - 152] = 1;
+  EXPECT_EQ(BoxStates(), expected);
+  EXPECT_EQ(d.ItemText(kGenerations), "99");
+  EXPECT_EQ(d.CheckState(kScreen), 1);
+  EXPECT_EQ(d.CheckState(kPrinter), 0);
+  EXPECT_EQ(d.ItemText(163), app.settings().FreeFieldLabel(1));
+  EXPECT_EQ(d.ItemText(164), "Religion");
+  EXPECT_EQ(d.Item(kSpouseBox)->isVisible(), GetParam().spouseShown);
+  EXPECT_EQ(d.Item(152)->accessibleName(), "Birth date");
+  EXPECT_EQ(d.Item(159)->accessibleName(), "Burial place");
+  EXPECT_EQ(d.Item(kProband)->accessibleName(), "Proband");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TreeSetupKindTest,
+                         ::testing::Values(KindCase{TreeKind::Ancestor, "Setup of ancestor tree", false},
+                                           KindCase{TreeKind::Descendant, "Setup of descendant tree", true},
+                                           KindCase{TreeKind::Combination, "Setup of combination tree", false}));
+
+TEST_F(TreeSetupTest, OkWithoutAProbandStoresTheFlagsAndOpensNothing) {
+  family.AddPerson("Pa");
+  TreeSetupDialog& d = OpenDialog(TreeKind::Combination);
+  for (int id : {152, 153, 161}) QTest::mouseClick(d.Item(id), Qt::LeftButton);
+  d.Press(kOk);
+  EXPECT_TRUE(TreeWindows().empty());
+  EXPECT_FALSE(d.Ended());
+
+  const TreeItemFlags& stored = app.settings().TreeItems(3);
+  EXPECT_TRUE(stored[0]);  // the name, which the dialog never changes
+  EXPECT_FALSE(stored[1]);
+  EXPECT_TRUE(stored[2]);
+  EXPECT_TRUE(stored[5]);
+  EXPECT_TRUE(stored[10]);
+  EXPECT_EQ(app.settings().TreeItems(2), Settings().TreeItems(2)) << "other kinds keep theirs";
+
+  const std::vector<int> shown = BoxStates();
+  OpenDialog(TreeKind::Combination);
+  EXPECT_EQ(BoxStates(), shown);
+  EXPECT_EQ(BoxStates()[153 - 152], 1);
+}
+
+TEST_F(TreeSetupTest, TheHiddenSpouseBoxWritesTheStoredFlagBack) {
+  app.settings().TreeItems(1)[15] = true;
+  TreeSetupDialog& d = OpenDialog(TreeKind::Ancestor);
+  EXPECT_EQ(d.CheckState(kSpouseBox), 1);
+  d.Press(kOk);
+  EXPECT_TRUE(app.settings().TreeItems(1)[15]);
+}
+
+TEST_F(TreeSetupTest, LettersInTheGenerationsFieldMakeOkDoNothing) {
+  const int proband = family.AddPerson("Pa");
+  TreeSetupDialog& d = OpenDialog(TreeKind::Descendant);
+  ChooseProband(proband);
+  QTest::mouseClick(d.Item(160), Qt::LeftButton);
+  const TreeItemFlags before = app.settings().TreeItems(2);
+  d.SetItemText(kGenerations, "9x");
+  d.Press(kOk);
+  EXPECT_TRUE(TreeWindows().empty());
+  EXPECT_EQ(app.settings().TreeItems(2), before);
+  EXPECT_TRUE(seam.Log().empty());
+  EXPECT_EQ(seam.Beeps(), 0);
+  EXPECT_FALSE(d.Ended());
+}
+
+TEST_F(TreeSetupTest, EveryOkWithAProbandOpensATreeWindowAndTheDialogStaysOpen) {
+  const int first = family.AddPerson("Pa");
+  const int second = family.AddPerson("Anna", false);
+  family.AddFamily(first, second, {});
+  TreeSetupDialog& d = OpenDialog(TreeKind::Descendant);
+  ChooseProband(first);
+  d.Press(kOk);
+  ASSERT_EQ(TreeWindows().size(), 1u);
+  TreeWindow& tree = *TreeWindows().front();
+  EXPECT_EQ(tree.windowTitle(), "Descendanttree");
+  EXPECT_EQ(tree.root().person, first);
+  EXPECT_EQ(&tree.layout().flags, &app.settings().TreeItems(2));
+  EXPECT_FALSE(d.Ended());
+
+  ChooseProband(second);
+  d.SetItemText(kGenerations, " 0 ");
+  d.Press(kOk);
+  std::vector<int> probands;
+  for (TreeWindow* w : TreeWindows()) probands.push_back(w->root().person);
+  std::sort(probands.begin(), probands.end());
+  EXPECT_EQ(probands, (std::vector<int>{first, second}));
+}
+
+TEST_F(TreeSetupTest, ADoubleClickOnTheProbandOpensTheTreeAsOkDoes) {
+  const int proband = family.AddPerson("Pa");
+  TreeSetupDialog& d = OpenDialog(TreeKind::Ancestor);
+  ChooseProband(proband);
+  QTest::mouseDClick(d.ItemAs<PersonPickerCombo>(kProband)->lineEdit(), Qt::LeftButton);
+  ASSERT_EQ(TreeWindows().size(), 1u);
+  EXPECT_EQ(TreeWindows().front()->windowTitle(), "Ancestortree");
+}
+
+TEST_F(TreeSetupTest, ThePrinterDestinationOpensNoTreeWindow) {
+  const int proband = family.AddPerson("Pa");
+  TreeSetupDialog& d = OpenDialog(TreeKind::Ancestor);
+  ChooseProband(proband);
+  QTest::mouseClick(d.Item(kPrinter), Qt::LeftButton);
+  EXPECT_EQ(d.CheckState(kScreen), 0);
+  d.Press(kOk);
+  EXPECT_TRUE(TreeWindows().empty());
+}
+
+TEST_F(TreeSetupTest, ExitEndsTheDialogAndHelpOpensItsTopic) {
+  TreeSetupDialog& d = OpenDialog(TreeKind::Ancestor);
+  d.Press(999);
+  EXPECT_EQ(app.help().lastContext(), 13);
+  EXPECT_FALSE(d.Ended());
+  d.Press(kExit);
+  EXPECT_TRUE(d.Ended());
+}
+
+struct CountCase {
+  const char* text;
+  std::optional<uint16_t> count;
+  friend void PrintTo(const CountCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+};
+
+class GenerationCountTest : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(GenerationCountTest, ReadsAnUnsignedNumberOrNone) {
+  EXPECT_EQ(GenerationCount(GetParam().text), GetParam().count);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, GenerationCountTest,
+                         ::testing::Values(CountCase{"99", 99}, CountCase{"0", 0}, CountCase{"  12 ", 12},
+                                           CountCase{"65535", 65535}, CountCase{"65536", std::nullopt},
+                                           CountCase{"", std::nullopt}, CountCase{"   ", std::nullopt},
+                                           CountCase{"abc", std::nullopt}, CountCase{"9x", std::nullopt},
+                                           CountCase{"1 2", std::nullopt}, CountCase{"-3", std::nullopt},
+                                           CountCase{"+3", std::nullopt}));
+
+}  // namespace
+}  // namespace talvikko::test

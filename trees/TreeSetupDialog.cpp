@@ -1,0 +1,101 @@
+#include "trees/TreeSetupDialog.h"
+
+#include <cstddef>
+#include <string>
+
+#include "dialogkit/ImageCheckBox.h"
+#include "dialogkit/ImageRadioButton.h"
+#include "dialogkit/PersonPickers.h"
+#include "dialogkit/RadioGroup.h"
+#include "platform/Messages.h"
+#include "platform/TextCodec.h"
+#include "resources/StringTable.h"
+#include "shell/Application.h"
+#include "trees/GenerationCount.h"
+#include "trees/TreeWindow.h"
+
+namespace talvikko {
+namespace {
+
+constexpr int kProbandPicker = 101;
+constexpr int kProbandTextLength = 80;
+constexpr int kScreenRadio = 120;
+constexpr int kPrinterRadio = 121;
+constexpr int kDestinationGroup = 130;
+constexpr int kOkButton = 140;
+constexpr int kExitButton = 141;
+constexpr int kGenerationsEdit = 170;
+constexpr int kHelpButton = 999;
+constexpr int kHelpContext = 13;
+
+// Check box 150 + n belongs to flag n; flag 1, the name, has none.
+constexpr int kFirstDataFlag = 2;
+constexpr int kLastDataFlag = 16;
+constexpr int kFirstOtherFlag = 10;  // the flags after the four events' dates and places
+constexpr int kFirstFreeFieldFlag = 13;
+constexpr int kSpouseFlag = 16;
+constexpr int BoxOfFlag(int flag) { return 150 + flag; }
+
+constexpr int kCaptionText = 255;  // + tree kind: "Setup of ancestor tree", ...
+
+bool& Flag(TreeItemFlags& flags, int n) { return flags.at(static_cast<std::size_t>(n - 1)); }
+
+}  // namespace
+
+TreeSetupDialog::TreeSetupDialog(QWidget* parent, App& app, TreeKind kind)
+    : DialogBase(parent, "TREE_SETUP"), app_(app), kind_(kind), flags_(app.settings().TreeItems(static_cast<int>(kind))) {
+  // Modal to the main window only: the tree windows it opens stay usable while it is open.
+  setWindowModality(Qt::WindowModal);
+  proband_ = AttachAs<PersonPickerCombo>(kProbandPicker, app.state(), kProbandTextLength);
+  auto* group = AttachAs<RadioGroup>(kDestinationGroup, kScreenRadio, kPrinterRadio);
+  for (int id : {kScreenRadio, kPrinterRadio}) AttachAs<ImageRadioButton>(id, group);
+  // The event boxes stand under the column heads without texts of their own; they are named
+  // by their row and column ("Birth date").
+  static constexpr const char* kEventRows[] = {"Birth", "Christening", "Death", "Burial"};
+  for (int flag = kFirstDataFlag; flag <= kLastDataFlag; ++flag) {
+    auto* box = AttachAs<ImageCheckBox>(BoxOfFlag(flag));
+    std::string name = box->Text();
+    if (flag < kFirstOtherFlag) name = std::string(kEventRows[(flag - kFirstDataFlag) / 2]) + (flag % 2 == 0 ? " date" : " place");
+    box->setAccessibleName(FromAnsi(name));
+  }
+}
+
+void TreeSetupDialog::SetupWindow() {
+  for (int flag = kFirstDataFlag; flag <= kLastDataFlag; ++flag) SetCheckState(BoxOfFlag(flag), Flag(flags_, flag) ? 1 : 0);
+  for (int field = 1; field <= 3; ++field) {
+    const std::string_view label = app_.settings().FreeFieldLabel(field);
+    SetItemText(BoxOfFlag(kFirstFreeFieldFlag + field - 1), label);
+    Item(BoxOfFlag(kFirstFreeFieldFlag + field - 1))->setAccessibleName(FromAnsi(label));
+  }
+  SetItemText(kGenerationsEdit, "99");
+  ItemAs<ImageRadioButton>(kScreenRadio)->SetChecked();
+  setWindowTitle(FromAnsi(LoadText(kCaptionText + static_cast<int>(kind_))));
+  // Spouse lines belong to the descendant tree; the hidden box keeps the stored flag, so OK
+  // writes it back unchanged.
+  if (kind_ != TreeKind::Descendant) ShowItem(BoxOfFlag(kSpouseFlag), false);
+}
+
+void TreeSetupDialog::OnCommand(int id, int notifyCode, uint32_t param) {
+  switch (id) {
+    case kOkButton: Ok(); return;
+    case kProbandPicker:
+      if (notifyCode == notify::kDoubleClick) Ok();
+      return;
+    case kExitButton: EndDialog(kExitButton); return;
+    case kHelpButton: app_.Help(this, HelpCommand::Context, kHelpContext); return;
+    default: DialogBase::OnCommand(id, notifyCode, param);
+  }
+}
+
+void TreeSetupDialog::Ok() {
+  const std::optional<uint16_t> generations = GenerationCount(ItemText(kGenerationsEdit));
+  if (!generations) return;
+  for (int flag = kFirstDataFlag; flag <= kLastDataFlag; ++flag) Flag(flags_, flag) = CheckState(BoxOfFlag(flag)) == 1;
+  const bool toPrinter = CheckState(kPrinterRadio) == 1;
+  const Person* proband = proband_->SelectedPerson();
+  if (proband == nullptr) return;
+  // The tree print window comes with the tree printing; until then the printer opens nothing.
+  if (!toPrinter) OpenTreeWindow(app_, *proband, flags_, kind_, *generations);
+}
+
+}  // namespace talvikko
