@@ -106,6 +106,29 @@ TEST_F(PersonDialogTest, ShowFillsTheFormFromThePerson) {
   EXPECT_FALSE(db().dataChanged);
 }
 
+TEST_F(PersonDialogTest, DoubleClickingTheChosenNameShowsThePerson) {
+  Run([](PersonDialog& d) {
+    Picker(d).SetSelection(2);
+    QTest::mouseDClick(Picker(d).lineEdit(), Qt::LeftButton);
+    EXPECT_EQ(d.windowTitle(), "Cecilia Virtanen");
+    d.Press(kExit);
+  });
+}
+
+TEST_F(PersonDialogTest, PrintCommitsOnlyWhileNoPrintoutWindowIsOpen) {
+  for (const bool windowOpen : {true, false}) {
+    app.state().printoutWindowOpen = windowOpen;
+    Run([](PersonDialog& d) {
+      Show(d, "Aapo Virtanen");
+      Retype(d.Page(2), kOccupation, "Printer");
+      d.Press(177);
+      d.SendCommand(1999, 0, MakeLong(2, 0));  // leaves without committing
+      d.Press(kExit);
+    });
+    EXPECT_EQ(PersonByNumber(db(), 1)->Slot(kSlotOccupation).text(), windowOpen ? "" : "Printer") << windowOpen;
+  }
+}
+
 TEST_F(PersonDialogTest, PageButtonsShowOnePageAndMoveTheMarker) {
   Run([](PersonDialog& d) {
     Show(d, "Aapo Virtanen");
