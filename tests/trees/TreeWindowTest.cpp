@@ -165,8 +165,7 @@ TEST_F(TreeWindowTest, DragMovesTheRectangleByTheMouseWhileInsideIt) {
   DragTo(*w, inside);                           // the first point inside only starts it
   EXPECT_EQ(w->viewRectangle(), start);
   DragTo(*w, inside + QPoint(3, 2));
-  Rect moved = start;
-  moved.left += 3, moved.right += 3, moved.top += 2, moved.bottom += 2;
+  const Rect moved{start.left + 3, start.top + 2, start.right + 3, start.bottom + 2};
   EXPECT_EQ(w->viewRectangle(), moved);
 
   // Without the left button, or after leaving the rectangle, the drag starts afresh.
