@@ -21,7 +21,7 @@ std::vector<ControlTemplate> TreeSetup() {
   std::vector<ControlTemplate> controls = {
       {K::Static, -1, "", kSsGrayRect, 6, 6, 238, 22},
       {K::Static, -1, "Proband", kSsLeft, 14, 12, 34, 10},
-      {K::ComboBox, 101, "", kCbsDropDown | kWsVScroll | kWsTabStop, 50, 11, 188, 12},
+      {K::ComboBox, 101, "", kCbsDropDown | kWsVScroll | kWsTabStop, 50, 11, 188, 90},
       {K::Static, -1, "", kSsGrayRect, 6, 32, 238, 92},
       {K::Static, -1, "Data", kSsLeft, 14, 36, 40, 10},
       {K::Static, -1, "date", kSsCenter, 62, 36, 24, 10},
