@@ -13,9 +13,11 @@ const std::vector<DialogTemplate>& DatesDialogs();
 const std::vector<DialogTemplate>& EntryDialogs();
 const std::vector<DialogTemplate>& GedcomDialogs();
 const std::vector<DialogTemplate>& TreeDialogs();
+const std::vector<DialogTemplate>& FamilyDialogs();
 
 inline std::vector<const std::vector<DialogTemplate>*> AllDialogLists() {
-  return {&ShellDialogs(), &InstallerDialogs(), &DatesDialogs(), &EntryDialogs(), &GedcomDialogs(), &TreeDialogs()};
+  return {&ShellDialogs(), &InstallerDialogs(), &DatesDialogs(), &EntryDialogs(),
+          &GedcomDialogs(), &TreeDialogs(), &FamilyDialogs()};
 }
 
 }  // namespace talvikko

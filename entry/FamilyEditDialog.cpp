@@ -1,0 +1,295 @@
+// The family relations dialog as a window: its controls, the refresh from the records, the
+// search in the person list, the move commands, the marriage data, the drag with its cursors
+// and what the parent hears when the dialog goes. The drop rules are in FamilyEditDrop.cpp.
+
+#include "entry/FamilyEditDialog.h"
+
+#include <QMouseEvent>
+#include <algorithm>
+#include <array>
+
+#include "dialogkit/OrderedPersonList.h"
+#include "dialogkit/PaintedText.h"
+#include "dialogkit/PersonField.h"
+#include "dialogkit/PersonPickers.h"
+#include "entry/MarriageDialogs.h"
+#include "model/Links.h"
+#include "platform/Bitmaps.h"
+#include "platform/Controls.h"
+#include "platform/Messages.h"
+#include "platform/QtDeviceContext.h"
+#include "platform/Window.h"
+#include "resources/StringTable.h"
+#include "shell/Application.h"
+#include "shell/Messages.h"
+
+namespace talvikko {
+
+using namespace family_edit;
+
+namespace {
+
+constexpr int kFieldCapacity = 100;
+// The captions hold their longest text, "Adoptive father", with its terminating zero.
+constexpr int kCaptionLength = 16;
+constexpr int kHelpContext = 11;
+// The selected person of a search stands on the third visible row of the list.
+constexpr int kRowsAboveFound = 2;
+
+// Captions of the parent fields; the starred ones tell that adoptive parents are recorded.
+constexpr int kAdoptiveFatherText = 120;
+constexpr int kAdoptiveMotherText = 121;
+constexpr int kFatherStarText = 122;
+constexpr int kFatherText = 123;
+constexpr int kMotherStarText = 124;
+constexpr int kMotherText = 125;
+
+}  // namespace
+
+FamilyEditDialog::FamilyEditDialog(QWidget* parent, App& app, Person* individual)
+    : DialogWindowBase(parent, "FAMILY_EDIT"), app_(app), moveman_(LoadCursor("moveman")) {
+  setObjectName(QStringLiteral("familyedit"));
+  SetBackground(QBrush(ToQColor(kLightGray)));
+  AppState& state = app.state();
+  persons_ = AttachAs<PersonPickerList>(kPersonList, state, PersonPickerList::Dragging::On);
+  individualField_ = AttachAs<PersonField>(kIndividualField, state, kFieldCapacity);
+  fatherField_ = AttachAs<PersonField>(kFatherField, state, kFieldCapacity);
+  motherField_ = AttachAs<PersonField>(kMotherField, state, kFieldCapacity);
+  fatherCaption_ = AttachAs<PaintedStatic>(kFatherCaption, kCaptionLength);
+  motherCaption_ = AttachAs<PaintedStatic>(kMotherCaption, kCaptionLength);
+  spouses_ = AttachAs<OrderedPersonList>(kSpouseList, state);
+  children_ = AttachAs<OrderedPersonList>(kChildList, state);
+  search_ = ItemAs<EditControl>(kSearchField);
+  search_->SetCapacity(kFieldCapacity);
+  // An edit takes no text from its template; the instruction is shown as the resource words it.
+  for (const ControlTemplate& t : Template().controls)
+    if (t.id == kInstruction) SetItemText(kInstruction, t.text);
+  // The search field and the person list have no label on the screen.
+  search_->setAccessibleName(QStringLiteral("Search"));
+  persons_->setAccessibleName(QStringLiteral("Persons"));
+  Item(kInstruction)->setAccessibleName(QStringLiteral("Instruction"));
+
+  if (individual && !individual->IsPlaceholder() && PersonByNumber(app.db(), individual->number()) == individual)
+    individual_ = individual->number();
+  // The persons of a replaced database are gone: the dialog closes with them, telling nobody.
+  connect(&app.appSignals(), &AppSignals::DatabaseReplaced, this, [this] {
+    individualShown_ = false;
+    CloseWindow();
+  });
+}
+
+FamilyEditDialog::~FamilyEditDialog() {
+  app_.state().dragActive = false;
+  const Person* individual = Individual();
+  if (!individual) return;
+  const uint32_t param = MakeLong(static_cast<uint16_t>(individual->number()), 0);
+  // While the parent is itself being destroyed it is neither any more, and hears nothing.
+  if (auto* dialog = dynamic_cast<Dialog*>(parentWidget()))
+    dialog->SendCommand(kShowPerson, 0, param);
+  else if (auto* window = dynamic_cast<Window*>(parentWidget()))
+    window->SendCommand(kShowPerson, 0, param);
+}
+
+Person* FamilyEditDialog::LivePerson(int number) const {
+  Person* person = PersonByNumber(app_.db(), number);
+  return person && !person->IsPlaceholder() ? person : nullptr;
+}
+
+Family* FamilyEditDialog::LiveFamily(int number) const {
+  Family* family = FamilyByNumber(app_.db(), number);
+  return family && !family->IsPlaceholder() ? family : nullptr;
+}
+
+Person* FamilyEditDialog::Individual() const { return individualShown_ ? LivePerson(individual_) : nullptr; }
+
+void FamilyEditDialog::SetupWindow() {
+  EnableItem(kMarriageData, false);
+  persons_->Refill();
+  app_.state().dragActive = false;
+  adoptive_ = false;
+  for (PersonField* field : {individualField_, fatherField_, motherField_}) field->ShowPerson(nullptr);
+  SetDragCursors(0);
+  WatchReleases();
+  individualShown_ = individual_ != 0;
+  if (individualShown_) Refresh();
+}
+
+void FamilyEditDialog::Reload() {
+  persons_->Refill();
+  Refresh();
+}
+
+void FamilyEditDialog::Refresh() {
+  Person* individual = Individual();
+  EnableItem(kMarriageData, individual && individual->marriageCount() > 0);
+  spouses_->ResetContent();
+  children_->ResetContent();
+  spouseRows_.clear();
+  childRows_.clear();
+  fatherField_->ShowPerson(nullptr);
+  motherField_->ShowPerson(nullptr);
+  individualField_->ShowPerson(individual);
+  if (!individual) return;
+  ShowParents(*individual);
+  for (int i = 1; i <= individual->marriageCount(); ++i) {
+    const Family* family = LiveFamily(individual->Marriage(i));
+    if (!family) continue;
+    if (Person* spouse = LivePerson(individual->IsMale() ? family->wife() : family->husband())) {
+      spouses_->Add(spouse, i);
+      spouseRows_.push_back(i);
+    }
+    for (int c = 1; c <= family->childCount(); ++c) {
+      if (Person* child = LivePerson(family->Child(c))) {
+        children_->Add(child, i);
+        childRows_.push_back({family->number(), c});
+      }
+    }
+  }
+}
+
+void FamilyEditDialog::ShowParents(const Person& individual) {
+  if (adoptive_) {
+    fatherCaption_->SetText(LoadText(kAdoptiveFatherText));
+    motherCaption_->SetText(LoadText(kAdoptiveMotherText));
+    fatherField_->ShowPerson(LivePerson(individual.adoptiveFatherNumber()));
+    motherField_->ShowPerson(LivePerson(individual.adoptiveMotherNumber()));
+    return;
+  }
+  fatherCaption_->SetText(LoadText(individual.adoptiveFatherNumber() != 0 ? kFatherStarText : kFatherText));
+  motherCaption_->SetText(LoadText(individual.adoptiveMotherNumber() != 0 ? kMotherStarText : kMotherText));
+  if (const Family* parents = LiveFamily(individual.parentFamily())) {
+    fatherField_->ShowPerson(LivePerson(parents->husband()));
+    motherField_->ShowPerson(LivePerson(parents->wife()));
+  }
+}
+
+void FamilyEditDialog::OnCommand(int id, int notifyCode, uint32_t param) {
+  switch (id) {
+    case kSearchField:
+      if (notifyCode == notify::kEditChange) SearchPersons();
+      break;
+    case kChildList + kMoveCommandOffset: MoveChildRow(param); break;
+    case kSpouseList + kMoveCommandOffset: MoveSpouseRow(param); break;
+    case kCommandSwitchParents:
+      if (Individual()) {
+        adoptive_ = !adoptive_;
+        Refresh();
+      }
+      break;
+    case kMarriageData: OpenMarriageData(); break;
+    case kExit:
+    case kIdCancel: CloseWindow(); break;
+    case kHelp: app_.Help(this, HelpCommand::Context, kHelpContext); break;
+    // Enter (kIdOk) leaves the window open: it has no OK, and Enter after typing a search
+    // text must not close it.
+    default: break;
+  }
+}
+
+void FamilyEditDialog::SearchPersons() {
+  const QString text = search_->text();
+  int found = -1;
+  for (int line = 0; line < persons_->Count() && found < 0; ++line)
+    if (persons_->item(line)->text().startsWith(text, Qt::CaseInsensitive)) found = line;
+  persons_->SetSelection(found);
+  if (found >= 0) persons_->SetTopIndex(std::max(0, found - kRowsAboveFound));
+}
+
+void FamilyEditDialog::MoveChildRow(uint32_t param) {
+  const std::size_t row = HighWord(param);
+  if (row < 1 || row > childRows_.size()) return;
+  const ChildRow& child = childRows_[row - 1];
+  if (Family* family = LiveFamily(child.family)) MoveChild(*family, child.position, LowWord(param), app_.db().dataChanged);
+  Refresh();
+}
+
+void FamilyEditDialog::MoveSpouseRow(uint32_t param) {
+  const std::size_t row = HighWord(param);
+  Person* individual = Individual();
+  if (!individual || row < 1 || row > spouseRows_.size()) return;
+  MoveMarriage(*individual, spouseRows_[row - 1], LowWord(param), app_.db().dataChanged);
+  Refresh();
+}
+
+void FamilyEditDialog::OpenMarriageData() {
+  int row = spouses_->Selection();
+  if (row < 0 && spouses_->Count() == 1) row = 0;
+  const Person* individual = Individual();
+  Family* family = nullptr;
+  if (individual && row >= 0 && static_cast<std::size_t>(row) < spouseRows_.size())
+    family = LiveFamily(individual->Marriage(spouseRows_[static_cast<std::size_t>(row)]));
+  if (family)
+    RunMarriageData(this, app_, *family);
+  else
+    ShowMessage(msg::kChooseSpouse, true, this);
+  FocusItem(kSearchField);
+}
+
+void FamilyEditDialog::CloseWindow() {
+  // Hidden and ended first, so that the close below finds nothing left to ask.
+  EndDialog(kIdCancel);
+  close();
+}
+
+// ---- The drag
+
+void FamilyEditDialog::WatchReleases() {
+  const std::array<const QWidget*, 6> dragControls = {persons_, individualField_, fatherField_,
+                                                      motherField_, spouses_,        children_};
+  for (QWidget* w : findChildren<QWidget*>()) {
+    const bool takesDrops = std::any_of(dragControls.begin(), dragControls.end(),
+                                        [w](const QWidget* c) { return c == w || c->isAncestorOf(w); });
+    if (!takesDrops) w->installEventFilter(this);
+  }
+}
+
+bool FamilyEditDialog::OnMessage(int message, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
+  switch (message) {
+    case wm::kDragStart: StartDrag(static_cast<int>(wParam), reinterpret_cast<Person*>(lParam)); return true;
+    case wm::kDragDrop: Drop(static_cast<int>(wParam)); return true;
+    default: return DialogWindowBase::OnMessage(message, wParam, lParam, result);
+  }
+}
+
+void FamilyEditDialog::StartDrag(int source, Person* person) {
+  if (app_.state().dragActive || !person) return;
+  app_.state().dragActive = true;
+  dragSource_ = source;
+  dragged_ = person;
+  SetDragCursors(1);
+}
+
+void FamilyEditDialog::SetDragCursors(int kind) {
+  persons_->ChangeCursor(kind);
+  for (PersonField* field : {individualField_, fatherField_, motherField_}) field->ChangeCursor(kind);
+  spouses_->ChangeCursor(kind);
+  children_->ChangeCursor(kind);
+  setCursor(kind == 1 ? moveman_ : QCursor(Qt::ArrowCursor));
+}
+
+void FamilyEditDialog::EndDrag() {
+  SetDragCursors(0);
+  app_.state().dragActive = false;
+  dragged_ = nullptr;
+}
+
+void FamilyEditDialog::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && app_.state().dragActive) EndDrag();
+  DialogWindowBase::mouseReleaseEvent(e);
+}
+
+bool FamilyEditDialog::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton &&
+      app_.state().dragActive)
+    EndDrag();
+  return DialogWindowBase::eventFilter(watched, e);
+}
+
+FamilyEditDialog* OpenFamilyEdit(QWidget* parent, App& app, Person* individual) {
+  auto* dialog = new FamilyEditDialog(parent, app, individual);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->Create();
+  return dialog;
+}
+
+}  // namespace talvikko

@@ -1,0 +1,158 @@
+// The drop rules of the family relations dialog: which drops are allowed, and the links each
+// one makes or undoes through the model's operations, asking with the marriage dialogs where
+// a person has several marriages.
+
+#include <array>
+#include <memory>
+
+#include "entry/FamilyEditDialog.h"
+#include "entry/MarriageDialogs.h"
+#include "model/Links.h"
+#include "platform/Controls.h"
+#include "shell/Application.h"
+#include "shell/Messages.h"
+
+namespace talvikko {
+
+using namespace family_edit;
+
+namespace {
+
+// Person field codes of the adoptive parents.
+constexpr int kCodeAdoptiveFather = 70;
+constexpr int kCodeAdoptiveMother = 71;
+
+// The answers of the marriage dialogs.
+constexpr int kYes = 0;
+constexpr int kNoneOfTheListed = 0;
+
+// A copy of the person's marriage list: removing the person from a family shortens it.
+std::array<int16_t, kMaxMarriages> MarriagesOf(const Person& person) {
+  std::array<int16_t, kMaxMarriages> families{};
+  for (int i = 1; i <= person.marriageCount() && i <= kMaxMarriages; ++i)
+    families[static_cast<std::size_t>(i - 1)] = person.Marriage(i);
+  return families;
+}
+
+bool IsChildOf(const Family& family, int16_t person) {
+  for (int i = 1; i <= family.childCount(); ++i)
+    if (family.Child(i) == person) return true;
+  return false;
+}
+
+}  // namespace
+
+void FamilyEditDialog::Drop(int target) {
+  // Only a drag this dialog accepted ends here.
+  Person* dragged = dragged_;
+  if (!app_.state().dragActive || !dragged) return;
+  EndDrag();
+  const Person* individual = Individual();
+  if (dragged == individual || target == dragSource_) return;
+  // Persons come from the person list and go back to it; only the individual field takes
+  // them from anywhere.
+  if (dragSource_ != kPersonList && target != kPersonList && target != kIndividualField) return;
+  if (target != kIndividualField && !individual) return;
+  app_.db().dataChanged = true;
+  ApplyDrop(target, *dragged);
+  Refresh();
+  search_->setFocus(Qt::OtherFocusReason);
+  search_->selectAll();
+}
+
+void FamilyEditDialog::ApplyDrop(int target, Person& dragged) {
+  if (target == kIndividualField) {
+    individual_ = dragged.number();
+    individualShown_ = true;
+    adoptive_ = false;
+    return;
+  }
+  Person* individual = Individual();
+  if (!individual) return;
+  switch (target) {
+    case kChildList: AddDroppedChild(*individual, dragged); break;
+    case kSpouseList: LinkSpouses(app_.db(), dragged, *individual, app_.prompts()); break;
+    case kFatherField:
+      if (dragged.IsMale()) SetDroppedParent(*individual, dragged, true);
+      break;
+    case kMotherField:
+      if (!dragged.IsMale()) SetDroppedParent(*individual, dragged, false);
+      break;
+    case kPersonList: RemoveDroppedLink(*individual, dragged); break;
+    default: break;
+  }
+}
+
+Family* FamilyEditDialog::NewFamilyWith(Person& spouse) {
+  FamilyList& families = app_.db().families;
+  if (families.count() >= kMaxEntries) {
+    app_.prompts().Beep();
+    return nullptr;
+  }
+  auto family = std::make_unique<Family>(static_cast<int16_t>(families.count() + 1));
+  const bool placed = spouse.IsMale() ? SetHusband(spouse, *family, app_.prompts())
+                                      : SetWife(spouse, *family, app_.prompts());
+  if (!placed) return nullptr;
+  Family& added = *family;
+  families.Append(std::move(family));
+  return &added;
+}
+
+void FamilyEditDialog::AddDroppedChild(Person& individual, Person& child) {
+  for (int i = 1; i <= individual.marriageCount(); ++i) {
+    const Family* family = LiveFamily(individual.Marriage(i));
+    if (family && IsChildOf(*family, child.number())) return;
+  }
+  if (child.parentFamily() != 0) {
+    ShowMessage(msg::kAlreadyHasParents, true, this);
+    return;
+  }
+  if (individual.marriageCount() == 0) {
+    if (Family* family = NewFamilyWith(individual)) AddChild(child, *family);
+    return;
+  }
+  if (individual.marriageCount() == 1) {
+    if (Family* family = LiveFamily(individual.Marriage(1))) AddChild(child, *family);
+    return;
+  }
+  for (int i = 1; i <= individual.marriageCount(); ++i) {
+    Family* family = LiveFamily(individual.Marriage(i));
+    if (family && RunUseMarriage(this, app_, *family) == kYes) {
+      AddChild(child, *family);
+      return;
+    }
+  }
+}
+
+void FamilyEditDialog::SetDroppedParent(Person& individual, Person& parent, bool asFather) {
+  if (adoptive_) {
+    SetPersonField(individual, asFather ? kCodeAdoptiveFather : kCodeAdoptiveMother, parent.number());
+    return;
+  }
+  if (Family* parents = LiveFamily(individual.parentFamily())) {
+    // A parent already there stays: a parent is replaced by taking the old one out first.
+    if (asFather && parents->husband() == 0) SetHusband(parent, *parents, app_.prompts());
+    if (!asFather && parents->wife() == 0) SetWife(parent, *parents, app_.prompts());
+    return;
+  }
+  const int chosen = parent.marriageCount() > 0 ? RunSelectSpouse(this, app_, parent) : kNoneOfTheListed;
+  Family* family = chosen == kNoneOfTheListed ? NewFamilyWith(parent) : LiveFamily(parent.Marriage(chosen));
+  // Adding the individual as a child makes that family the individual's parent family.
+  if (family) AddChild(individual, *family);
+}
+
+void FamilyEditDialog::RemoveDroppedLink(Person& individual, Person& dragged) {
+  Database& db = app_.db();
+  const bool fromParentField = dragSource_ == kFatherField || dragSource_ == kMotherField;
+  if (fromParentField && adoptive_) {
+    SetPersonField(individual, dragSource_ == kFatherField ? kCodeAdoptiveFather : kCodeAdoptiveMother, 0);
+  } else if (fromParentField) {
+    for (const int16_t number : MarriagesOf(dragged))
+      if (Family* family = LiveFamily(number)) RemoveFromFamily(db, individual.number(), *family);
+    individual.SetParentFamily(0);
+  }
+  for (const int16_t number : MarriagesOf(individual))
+    if (Family* family = LiveFamily(number)) RemoveFromFamily(db, dragged.number(), *family);
+}
+
+}  // namespace talvikko
