@@ -8,6 +8,7 @@
 #include "dialogkit/NoteField.h"
 #include "dialogkit/PaintedText.h"
 #include "dialogkit/PersonPickers.h"
+#include "entry/FamilyEditDialog.h"
 #include "entry/MarriageDialogs.h"
 #include "entry/PersonPage.h"
 #include "model/Links.h"
@@ -292,9 +293,7 @@ void PersonDialog::OnCommand(int id, int notifyCode, uint32_t param) {
         if (notifyCode == notify::kKillFocus) Page(page_).FocusFirst();
         break;
       case kFamilyButton:
-        // The family relations dialog opens here once it is part of the program; until then
-        // Family only commits.
-        if (filled_) Commit();
+        if (filled_ && Commit()) OpenFamilyEdit(this, app_, shown_);
         break;
       case kDeleteButton:
         if (filled_ && Seam().MessageBox(this, FromAnsi(LoadText(128)), FromAnsi(LoadText2(129)),

@@ -8,6 +8,7 @@
 #include "dialogkit/ColourBox.h"
 #include "dialogkit/ImageCheckBox.h"
 #include "dialogkit/PersonPickers.h"
+#include "entry/FamilyEditDialog.h"
 #include "entry/PersonPage.h"
 #include "tests/entry/EntryFixture.h"
 
@@ -384,6 +385,23 @@ TEST_F(PersonDialogTest, CommandFromTheFamilyDialogShowsThePersonWithoutCommitti
   });
   EXPECT_EQ(PersonByNumber(db(), 1)->Name(), "Aapo Virtanen");
   EXPECT_FALSE(db().dataChanged);
+}
+
+TEST_F(PersonDialogTest, FamilyCommitsAndOpensTheFamilyRelationsOfTheShownPerson) {
+  Run([this](PersonDialog& d) {
+    Show(d, "Aapo Virtanen");
+    Type(d.Page(2), kOccupation, "Farmer");
+    d.Press(175);
+    EXPECT_EQ(PersonByNumber(db(), 1)->Slot(kSlotOccupation).text(), "Farmer");
+    auto* family = d.findChild<FamilyEditDialog*>();
+    ASSERT_NE(family, nullptr);
+    EXPECT_EQ(family->Individual(), PersonByNumber(db(), 1));
+    // When the family relations dialog goes, the person dialog shows its individual.
+    Show(d, "Bertta Virtanen");
+    delete family;
+    EXPECT_EQ(d.windowTitle(), "Aapo Virtanen");
+    d.Press(kExit);
+  });
 }
 
 TEST_F(PersonDialogTest, TheCloseBoxCommitsAndClosesWhateverTheCommitAnswers) {
