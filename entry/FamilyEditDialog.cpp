@@ -76,6 +76,8 @@ FamilyEditDialog::FamilyEditDialog(QWidget* parent, App& app, Person* individual
     individualShown_ = false;
     CloseWindow();
   });
+  // An erased person's record is gone: the lists that held it are filled again.
+  connect(&app.appSignals(), &AppSignals::PersonErased, this, &FamilyEditDialog::Reload);
 }
 
 FamilyEditDialog::~FamilyEditDialog() {

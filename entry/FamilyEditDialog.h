@@ -56,8 +56,8 @@ class FamilyEditDialog : public DialogWindowBase {
   Person* Individual() const;
   bool adoptiveMode() const { return adoptive_; }
 
-  // Persons were created or erased elsewhere: the person list is filled again and the family
-  // read anew from the records.
+  // Persons were created or erased elsewhere (the application tells of an erasure): the person
+  // list is filled again and the family read anew from the records.
   void Reload();
 
  protected:

@@ -7,6 +7,7 @@
 
 #include "entry/FamilyEditDialog.h"
 #include "entry/MarriageDialogs.h"
+#include "shell/UseMarriageDialog.h"
 #include "model/Links.h"
 #include "platform/Controls.h"
 #include "shell/Application.h"

@@ -1,4 +1,4 @@
-// The use-marriage question, the spouse selection and the marriage data dialog.
+// The spouse selection and the marriage data dialog.
 
 #include "entry/MarriageDialogs.h"
 
@@ -8,7 +8,7 @@
 #include "dialogkit/DialogBase.h"
 #include "dialogkit/PaintedText.h"
 #include "dialogkit/PersonText.h"
-#include "entry/FamilyMembers.h"
+#include "shell/FamilyMembers.h"
 #include "model/Family.h"
 #include "platform/Controls.h"
 #include "platform/Messages.h"
@@ -27,35 +27,6 @@ constexpr int kCodeDivorceDate = 35;
 constexpr int kDateBuffer = 16;
 constexpr int kPlaceBuffer = 100;
 constexpr int kDateFieldCapacity = 20;
-
-class UseMarriageDialog : public DialogBase {
- public:
-  static constexpr int kYes = 0;
-  static constexpr int kNo = 1;
-
-  UseMarriageDialog(QWidget* parent, const Database& db, const Family& family)
-      : DialogBase(parent, "USE_MARRIAGE"), db_(db), family_(family) {}
-
- protected:
-  void SetupWindow() override {
-    ShowFamilyMembers(*this, db_, family_);
-    SetItemText(104, family_.marriage().date());
-    SetItemText(105, family_.marriage().place.text());
-  }
-
-  void OnCommand(int id, int, uint32_t) override {
-    // Only "&Yes" reuses the family; Enter without a button, Escape and the close box say No.
-    if (id == 106) {
-      EndDialog(kYes);
-    } else if (id == 107 || id == kIdOk || id == kIdCancel) {
-      EndDialog(kNo);
-    }
-  }
-
- private:
-  const Database& db_;
-  const Family& family_;
-};
 
 class SelectSpouseDialog : public DialogBase {
  public:
@@ -143,11 +114,6 @@ class MarriageDataDialog : public DialogBase {
 };
 
 }  // namespace
-
-int RunUseMarriage(QWidget* parent, App& app, const Family& family) {
-  UseMarriageDialog dialog(parent, app.db(), family);
-  return dialog.Execute();
-}
 
 int RunSelectSpouse(QWidget* parent, App& app, const Person& person) {
   SelectSpouseDialog dialog(parent, app.db(), person);

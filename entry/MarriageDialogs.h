@@ -1,6 +1,7 @@
 #pragma once
-// The four small modal dialogs around marriages and sources: the use-marriage question, the
-// spouse selection, the marriage data of a family and the source of one event.
+// The small modal dialogs around marriages and sources: the spouse selection, the marriage data
+// of a family and the source of one event. The use-marriage question is the application's
+// (shell/UseMarriageDialog.h), since the spouse linking of the records asks it.
 
 class QWidget;
 
@@ -10,10 +11,6 @@ class App;
 class EventRecord;
 class Family;
 class Person;
-
-// Shows the family and asks whether it is the marriage meant: 0 for "&Yes", 1 for "&No";
-// Escape and the close box answer No.
-int RunUseMarriage(QWidget* parent, App& app, const Family& family);
 
 // Lets the user pick one of the person's marriages: 0 for "None of the listed", k for
 // marriage k; Escape and the close box answer 0.

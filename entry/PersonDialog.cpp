@@ -252,6 +252,7 @@ void PersonDialog::Erase() {
   db.dataChanged = true;
   picker_->Refill();
   picker_->setFocus();
+  app_.NotifyPersonErased();
 }
 
 void PersonDialog::StartNewPerson() {

@@ -17,11 +17,13 @@
 namespace talvikko {
 
 // What windows of the program hear about the run: a replaced database (New, Open, Import), after
-// which windows that show records of the old one close.
+// which windows that show records of the old one close, and an erased person, whose record is
+// gone, so that lists holding persons are filled again.
 class AppSignals : public QObject {
   Q_OBJECT
  signals:
   void DatabaseReplaced();
+  void PersonErased();
 };
 
 class App {
@@ -57,6 +59,8 @@ class App {
   AppSignals& appSignals() { return signals_; }
   // Tells the windows that the database was replaced by New, Open or Import.
   void NotifyDatabaseReplaced() { emit signals_.DatabaseReplaced(); }
+  // Tells the windows that a person was erased (its record replaced by a placeholder).
+  void NotifyPersonErased() { emit signals_.PersonErased(); }
 
  private:
   AppState state_;

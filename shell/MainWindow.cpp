@@ -1,5 +1,7 @@
 #include "shell/MainWindow.h"
 
+#include "entry/FamilyEditDialog.h"
+#include "entry/PersonDialog.h"
 #include "gedcom/GedcomCommands.h"
 #include "model/DatabaseFile.h"
 #include "model/Profile.h"
@@ -14,6 +16,7 @@ namespace talvikko {
 namespace cmd {
 inline constexpr int kNew = 1101, kOpen = 1102, kSave = 1103, kSaveAs = 1104, kImport = 1105, kExport = 1106,
                      kExit = 1107;
+inline constexpr int kPersons = 1401, kFamilies = 1404;
 inline constexpr int kAncestorTree = 1201, kDescendantTree = 1202, kCombinationTree = 1203;
 inline constexpr int kHelpIndex = 1901, kIntroduction = 1902, kAbout = 1903;
 }  // namespace cmd
@@ -83,6 +86,8 @@ void MainWindow::OnCommand(int id, int, uint32_t) {
       break;
     case cmd::kExport: RunGedcomExport(this, app_); break;
     case cmd::kExit: close(); break;
+    case cmd::kPersons: RunPersonDialog(this, app_); break;
+    case cmd::kFamilies: OpenFamilyEdit(this, app_, nullptr); break;
     case cmd::kAncestorTree:
     case cmd::kDescendantTree:
     case cmd::kCombinationTree: {

@@ -3,7 +3,7 @@
 #include <QFile>
 
 #include "dialogkit/DialogBase.h"
-#include "entry/MarriageDialogs.h"
+#include "shell/UseMarriageDialog.h"
 #include "platform/ModalSeam.h"
 #include "shell/Application.h"
 #include "shell/Messages.h"

@@ -2,6 +2,7 @@
 // through the modal seam: what they show, what they answer and what they store.
 
 #include "entry/MarriageDialogs.h"
+#include "shell/UseMarriageDialog.h"
 
 #include <functional>
 

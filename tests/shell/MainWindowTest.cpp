@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 
+#include "entry/FamilyEditDialog.h"
 #include "model/DatabaseFile.h"
 #include "model/FileBytes.h"
 #include "model/Profile.h"
@@ -219,6 +220,18 @@ TEST_F(MainWindowTest, NewAsksToSaveAndEmptiesTheDatabase) {
   EXPECT_EQ(app.db().persons.count(), 0);
   EXPECT_EQ(w.windowTitle(), "NONAME.GEN");
   EXPECT_TRUE(fs::exists(dir / kProfileFileName));
+}
+
+TEST_F(MainWindowTest, DataMenuOpensThePersonDialogAndTheFamilyRelations) {
+  MainWindow w(app);
+  seam.ExpectDialogPress("PERSON_DATA2", 183);  // "&Exit"
+  w.SendCommand(1401);
+  w.SendCommand(1404);
+  auto* family = w.findChild<FamilyEditDialog*>();
+  ASSERT_NE(family, nullptr);
+  EXPECT_TRUE(family->isWindow() && family->isVisible());  // modeless: a window of its own
+  EXPECT_EQ(family->windowTitle(), "Setup of family relations");
+  family->close();
 }
 
 TEST(ShowMessage, ShowsTheNumberedTextWithTheMessageCaption) {

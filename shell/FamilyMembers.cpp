@@ -1,4 +1,4 @@
-#include "entry/FamilyMembers.h"
+#include "shell/FamilyMembers.h"
 
 #include "dialogkit/PersonText.h"
 #include "model/Database.h"
