@@ -234,6 +234,18 @@ TEST_F(MainWindowTest, DataMenuOpensThePersonDialogAndTheFamilyRelations) {
   family->close();
 }
 
+TEST_F(MainWindowTest, TreesMenuOpensTheTreeSetupForEachKind) {
+  MainWindow w(app);
+  const char* captions[] = {"Setup of ancestor tree", "Setup of descendant tree", "Setup of combination tree"};
+  for (int kind = 0; kind < 3; ++kind) {
+    seam.ExpectDialog("TREE_SETUP", [&, kind](Dialog& d) {
+      EXPECT_EQ(d.windowTitle(), captions[kind]);
+      d.Press(141);  // "&Exit"
+    });
+    w.SendCommand(1201 + kind);
+  }
+}
+
 TEST(ShowMessage, ShowsTheNumberedTextWithTheMessageCaption) {
   ScriptedSeam seam;
   seam.ExpectMessage("No data fullfills the criteria");
