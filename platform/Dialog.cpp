@@ -25,6 +25,14 @@ bool TakesLabel(ControlKind k) {
   return k == ControlKind::Edit || k == ControlKind::ListBox || k == ControlKind::ComboBox;
 }
 
+// As in the window system, Tab passes by a control without the tab-stop style (a read-only
+// display field, an instruction text) and the dialog does not open with the focus there; a
+// click still focuses a field.
+void KeepTabStop(QWidget& w, uint32_t style) {
+  if (style & kWsTabStop) return;
+  w.setFocusPolicy((w.focusPolicy() & Qt::ClickFocus) ? Qt::ClickFocus : Qt::NoFocus);
+}
+
 }  // namespace
 
 Dialog::Dialog(QWidget* parent, std::string_view resourceName)
@@ -66,6 +74,7 @@ void Dialog::BuildControls() {
   for (const ControlTemplate& t : template_->controls) {
     QWidget* w = MakeStandardControl(this, t);
     w->setGeometry(ControlGeometry(t, *w));
+    KeepTabStop(*w, t.style);
     controls_.push_back({t.id, &t, w});
   }
   NameControlsForAccessibility();
@@ -108,6 +117,7 @@ QWidget* Dialog::Attach(int id, const std::function<QWidget*(QWidget*, const Con
       replacement->setAccessibleName(c.widget->accessibleName());
     replacement->setVisible(!c.widget->isHidden());
     replacement->setEnabled(c.widget->isEnabled());
+    KeepTabStop(*replacement, c.tmpl->style);
     QWidget::setTabOrder(c.widget, replacement);
     delete c.widget;
     c.widget = replacement;

@@ -141,6 +141,24 @@ TEST(Dialog, AttachPutsAProgramControlInPlaceOfTheTemplateControl) {
   EXPECT_EQ(m->accessibleName(), "Name :");
 }
 
+TEST(Dialog, TabPassesByControlsWithoutTheTabStopStyle) {
+  FormDialog d;
+  // The radio buttons carry no tab stop, nor does 121 once a program control takes its place.
+  d.AttachAs<EditControl>(121);
+  d.Open();
+  d.show();
+  d.FocusItem(100);
+  std::vector<int> visited;
+  for (int step = 0; step < 6; ++step) {
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(d.focusWidget(), &tab);
+    visited.push_back(d.ItemId(d.focusWidget()));
+  }
+  EXPECT_EQ(visited, (std::vector<int>{101, 200, 201, 130, 100, 101}));
+  // A click still focuses a field without a tab stop.
+  EXPECT_TRUE(d.Item(121)->focusPolicy() & Qt::ClickFocus);
+}
+
 TEST(Dialog, ScriptFailsWhenTheExpectedDialogIsNotShown) {
   // A script step for another dialog makes the run fail and answers cancel.
   ::testing::TestPartResultArray failures;
