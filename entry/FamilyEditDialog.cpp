@@ -47,7 +47,7 @@ constexpr int kMotherText = 125;
 }  // namespace
 
 FamilyEditDialog::FamilyEditDialog(QWidget* parent, App& app, Person* individual)
-    : DialogWindowBase(parent, "FAMILY_EDIT"), app_(app), moveman_(LoadCursor("moveman")) {
+    : DialogWindowBase(parent, "FAMILY_EDIT"), app_(app), prompts_(app, this), moveman_(LoadCursor("moveman")) {
   setObjectName(QStringLiteral("familyedit"));
   SetBackground(QBrush(ToQColor(kLightGray)));
   AppState& state = app.state();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dialogkit/DialogBase.h"
+#include "entry/OwnedPrompts.h"
 
 class QWidget;
 
@@ -103,6 +104,8 @@ class FamilyEditDialog : public DialogWindowBase {
   void RemoveDroppedLink(Person& individual, Person& dragged);
 
   App& app_;
+  // What the record operations of a drop ask or tell is asked over this dialog.
+  OwnedPrompts prompts_;
   PersonPickerList* persons_ = nullptr;
   EditControl* search_ = nullptr;
   PersonField* individualField_ = nullptr;

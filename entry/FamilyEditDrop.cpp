@@ -7,7 +7,6 @@
 
 #include "entry/FamilyEditDialog.h"
 #include "entry/MarriageDialogs.h"
-#include "shell/UseMarriageDialog.h"
 #include "model/Links.h"
 #include "platform/Controls.h"
 #include "shell/Application.h"
@@ -23,8 +22,7 @@ namespace {
 constexpr int kCodeAdoptiveFather = 70;
 constexpr int kCodeAdoptiveMother = 71;
 
-// The answers of the marriage dialogs.
-constexpr int kYes = 0;
+// The answer of the spouse selection that names no marriage.
 constexpr int kNoneOfTheListed = 0;
 
 // A copy of the person's marriage list: removing the person from a family shortens it.
@@ -72,7 +70,7 @@ void FamilyEditDialog::ApplyDrop(int target, Person& dragged) {
   if (!individual) return;
   switch (target) {
     case kChildList: AddDroppedChild(*individual, dragged); break;
-    case kSpouseList: LinkSpouses(app_.db(), dragged, *individual, app_.prompts()); break;
+    case kSpouseList: LinkSpouses(app_.db(), dragged, *individual, prompts_); break;
     case kFatherField:
       if (dragged.IsMale()) SetDroppedParent(*individual, dragged, true);
       break;
@@ -87,12 +85,12 @@ void FamilyEditDialog::ApplyDrop(int target, Person& dragged) {
 Family* FamilyEditDialog::NewFamilyWith(Person& spouse) {
   FamilyList& families = app_.db().families;
   if (families.count() >= kMaxEntries) {
-    app_.prompts().Beep();
+    prompts_.Beep();
     return nullptr;
   }
   auto family = std::make_unique<Family>(static_cast<int16_t>(families.count() + 1));
-  const bool placed = spouse.IsMale() ? SetHusband(spouse, *family, app_.prompts())
-                                      : SetWife(spouse, *family, app_.prompts());
+  const bool placed = spouse.IsMale() ? SetHusband(spouse, *family, prompts_)
+                                      : SetWife(spouse, *family, prompts_);
   if (!placed) return nullptr;
   Family& added = *family;
   families.Append(std::move(family));
@@ -118,7 +116,7 @@ void FamilyEditDialog::AddDroppedChild(Person& individual, Person& child) {
   }
   for (int i = 1; i <= individual.marriageCount(); ++i) {
     Family* family = LiveFamily(individual.Marriage(i));
-    if (family && RunUseMarriage(this, app_, *family) == kYes) {
+    if (family && prompts_.UseMarriage(*family)) {
       AddChild(child, *family);
       return;
     }
@@ -132,8 +130,8 @@ void FamilyEditDialog::SetDroppedParent(Person& individual, Person& parent, bool
   }
   if (Family* parents = LiveFamily(individual.parentFamily())) {
     // A parent already there stays: a parent is replaced by taking the old one out first.
-    if (asFather && parents->husband() == 0) SetHusband(parent, *parents, app_.prompts());
-    if (!asFather && parents->wife() == 0) SetWife(parent, *parents, app_.prompts());
+    if (asFather && parents->husband() == 0) SetHusband(parent, *parents, prompts_);
+    if (!asFather && parents->wife() == 0) SetWife(parent, *parents, prompts_);
     return;
   }
   const int chosen = parent.marriageCount() > 0 ? RunSelectSpouse(this, app_, parent) : kNoneOfTheListed;

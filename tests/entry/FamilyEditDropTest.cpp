@@ -273,6 +273,36 @@ TEST_F(FamilyEditTest, DroppingOnTheSpousesLinksThemOnce) {
   EXPECT_EQ(Rows(kSpouseList), (std::vector<std::string>{"Kaisa Aho"}));
 }
 
+// Records the window each message box stands over.
+class OwnerRecordingSeam : public ScriptedSeam {
+ public:
+  int MessageBox(QWidget* owner, const QString& text, const QString& caption, MessageIcon icon,
+                 MessageButtons buttons) override {
+    owners.push_back(owner);
+    return ScriptedSeam::MessageBox(owner, text, caption, icon, buttons);
+  }
+  std::vector<QWidget*> owners;
+};
+
+TEST_F(FamilyEditTest, TheQuestionsOfASpouseLinkStandOverTheDialog) {
+  // Opened from the person dialog, the dialog is that dialog's window: a question over the
+  // main window would bring the person dialog in front of it.
+  OwnerRecordingSeam questions;
+  Family& family = AddFamily(&pekka, nullptr, {&erkki});
+  Open(&pekka);
+  questions.ExpectDialog("USE_MARRIAGE", [&](Dialog& d) {
+    EXPECT_EQ(d.parentWidget(), dialog.data());
+    d.Press(106);
+  });
+  Move("Kaisa Aho", kSpouseList);
+  questions.ExpectMessage("The persons are already married");
+  Move("Kaisa Aho", kSpouseList);
+
+  EXPECT_TRUE(questions.AllStepsTaken());
+  EXPECT_EQ(questions.owners, std::vector<QWidget*>{dialog.data()});
+  EXPECT_EQ(family.wife(), kaisa.number());
+}
+
 // ---- Removing links
 
 TEST_F(FamilyEditTest, TheFatherDraggedBackLeavesTheIndividualWithoutParents) {
