@@ -1,6 +1,9 @@
 #include "entry/PersonDialog.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+#include <algorithm>
 
 #include "dates/EntryField.h"
 #include "dialogkit/ColourBox.h"
@@ -34,6 +37,11 @@ constexpr int kNewButton = 184;
 constexpr int kFirstMarker = 190;
 constexpr int kPicker = 200;
 constexpr int kHelpButton = 999;
+// After the shown page, Tab visits the page buttons, the commands and the picker.
+constexpr std::array<int, 12> kFormKeyOrder = {kFirstPageButton,     kFirstPageButton + 1, kFirstPageButton + 2,
+                                               kFirstPageButton + 3, kFamilyButton,        kDeleteButton,
+                                               kPrintButton,         kPicker,              kShowButton,
+                                               kNewButton,           kExitButton,          kHelpButton};
 // Sent by the family relations dialog when it closes: show the person in the parameter.
 constexpr int kShowPersonCommand = 1999;
 
@@ -112,6 +120,7 @@ PersonDialog::PersonDialog(QWidget* parent, App& app) : DialogBase(parent, "PERS
   texts_[1] = Page(4).AttachAs<NoteField>(kTextField, kTextCapacity);
   texts_[0]->setAccessibleName(QStringLiteral("Address"));
   texts_[1]->setAccessibleName(QStringLiteral("Notes"));
+  WatchTabs();
 }
 
 PersonDialog::~PersonDialog() = default;
@@ -160,6 +169,43 @@ void PersonDialog::ShowPerson(Person& person) {
   EnableFormButtons(true);
   filled_ = true;
   ShowPage(1);
+}
+
+std::vector<QWidget*> PersonDialog::TabRing() const {
+  std::vector<QWidget*> ring = {name_, sex_};
+  const std::vector<QWidget*> page = Page(page_).TabStops();
+  ring.insert(ring.end(), page.begin(), page.end());
+  for (const int id : kFormKeyOrder) ring.push_back(Item(id));
+  return ring;
+}
+
+void PersonDialog::WatchTabs() {
+  name_->installEventFilter(this);
+  sex_->installEventFilter(this);
+  for (const PersonPage* page : pages_)
+    for (QWidget* w : page->TabStops()) w->installEventFilter(this);
+  for (const int id : kFormKeyOrder) Item(id)->installEventFilter(this);
+}
+
+bool PersonDialog::eventFilter(QObject* watched, QEvent* e) {
+  const auto* key = e->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(e) : nullptr;
+  const bool tab = key && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+                   !(key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+  const std::vector<QWidget*> ring = tab ? TabRing() : std::vector<QWidget*>{};
+  const auto at = std::find(ring.begin(), ring.end(), watched);
+  if (at == ring.end()) return DialogBase::eventFilter(watched, e);
+
+  const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+  const auto n = static_cast<std::ptrdiff_t>(ring.size());
+  const std::ptrdiff_t i = at - ring.begin();
+  for (std::ptrdiff_t step = 1; step < n; ++step) {
+    QWidget* next = ring[static_cast<std::size_t>((i + (forward ? step : n - step)) % n)];
+    if (!next->isEnabled() || !next->isVisibleTo(this)) continue;
+    const QScopedValueRollback backwards(sexLeftBackwards_, watched == sex_ && !forward);
+    next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    break;
+  }
+  return true;
 }
 
 void PersonDialog::ShowPage(int page) {
@@ -291,7 +337,7 @@ void PersonDialog::OnCommand(int id, int notifyCode, uint32_t param) {
         ClearForm();
         break;
       case kSexBox:
-        if (notifyCode == notify::kKillFocus) Page(page_).FocusFirst();
+        if (notifyCode == notify::kKillFocus && !sexLeftBackwards_) Page(page_).FocusFirst();
         break;
       case kFamilyButton:
         if (filled_ && Commit()) OpenFamilyEdit(this, app_, shown_);

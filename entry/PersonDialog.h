@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "dialogkit/DialogBase.h"
 
@@ -41,6 +42,8 @@ class PersonDialog : public DialogBase {
   void OnCommand(int id, int notifyCode, uint32_t param) override;
   // The close box commits first and closes whatever the commit answers.
   void closeEvent(QCloseEvent* e) override;
+  // Tab and Shift+Tab go round the whole form, the shown page included.
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   void ClearForm();
@@ -54,6 +57,11 @@ class PersonDialog : public DialogBase {
   void ShowPickedPerson();
   void EnableFormButtons(bool enable);
   bool AnyLineModified() const;
+  // The form in keyboard order: the name, the sex, the tab stops of the shown page, the page
+  // buttons, the commands on the shown person, the picker and its buttons. The fields of a
+  // page would otherwise keep Tab among themselves, out of reach of the rest of the form.
+  std::vector<QWidget*> TabRing() const;
+  void WatchTabs();
 
   App& app_;
   EntryField* name_ = nullptr;
@@ -74,6 +82,8 @@ class PersonDialog : public DialogBase {
   bool filled_ = false;
   bool isNew_ = false;
   int page_ = 1;
+  // Shift+Tab from the sex box goes back to the name instead of on to the page.
+  bool sexLeftBackwards_ = false;
 };
 
 void RunPersonDialog(QWidget* parent, App& app);

@@ -21,11 +21,19 @@ PersonPage::PersonPage(Dialog& owner, std::string_view resourceName)
   SetBackground(QColor(Qt::lightGray));
 }
 
-void PersonPage::FocusFirst() {
+std::vector<QWidget*> PersonPage::TabStops() const {
+  std::vector<QWidget*> stops;
   for (const int id : ItemIds()) {
     QWidget* control = Item(id);
     const auto* base = dynamic_cast<const ControlBase*>(control);
-    if (base && (base->controlStyle() & kWsTabStop) && control->isEnabled() && !control->isHidden()) {
+    if (base && (base->controlStyle() & kWsTabStop)) stops.push_back(control);
+  }
+  return stops;
+}
+
+void PersonPage::FocusFirst() {
+  for (QWidget* control : TabStops()) {
+    if (control->isEnabled() && !control->isHidden()) {
       control->setFocus(Qt::OtherFocusReason);
       return;
     }

@@ -4,6 +4,7 @@
 // clipboard buttons of the address and notes pages act on the page's text field itself.
 
 #include <string_view>
+#include <vector>
 
 #include "dialogkit/DialogBase.h"
 
@@ -14,6 +15,8 @@ class PersonPage : public DialogBase {
  public:
   PersonPage(Dialog& owner, std::string_view resourceName);
 
+  // The page's controls with the tab-stop style, in template order.
+  std::vector<QWidget*> TabStops() const;
   // Gives the focus to the first control of the page that takes it.
   void FocusFirst();
 

@@ -161,6 +161,46 @@ TEST_F(PersonDialogTest, LeavingTheSexBoxFocusesTheFirstControlOfThePage) {
   });
 }
 
+// Tab from the focused control, forward or back; the control that has the focus then.
+QWidget* Tab(PersonDialog& d, bool forward) {
+  QTest::keyClick(d.focusWidget(), forward ? Qt::Key_Tab : Qt::Key_Backtab);
+  return d.focusWidget();
+}
+
+TEST_F(PersonDialogTest, TabGoesRoundTheWholeFormAndShiftTabBack) {
+  Run([](PersonDialog& d) {
+    Show(d, "Aapo Virtanen");
+    d.Press(172);  // six entry fields, which on their own keep Tab among themselves
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    std::vector<QWidget*> ring = {d.Item(kName), d.Item(kSex)};
+    for (int id = 161; id <= 166; ++id) ring.push_back(d.Page(2).Item(id));
+    for (int id : {171, 172, 173, 174, 175, 176, 177, kPicker, kShow, kNew, kExit, 999}) ring.push_back(d.Item(id));
+
+    d.FocusItem(kName);
+    std::vector<QWidget*> forward;
+    for (std::size_t i = 1; i <= ring.size(); ++i) forward.push_back(Tab(d, true));
+    std::vector<QWidget*> expected(ring.begin() + 1, ring.end());
+    expected.push_back(ring.front());
+    EXPECT_EQ(forward, expected);
+
+    // Back from the name; Shift+Tab from the sex box goes back to the name, not on to the page.
+    std::vector<QWidget*> backward;
+    for (std::size_t i = 1; i <= ring.size(); ++i) backward.push_back(Tab(d, false));
+    EXPECT_EQ(backward, std::vector<QWidget*>(ring.rbegin(), ring.rend()));
+    d.Press(kExit);
+  });
+}
+
+TEST_F(PersonDialogTest, InTheEmptyFormTabPassesTheGrayedButtonsOnToThePicker) {
+  Run([](PersonDialog& d) {
+    d.Page(1).FocusItem(144);  // the place of burial: the last field before the grayed Source.
+    EXPECT_EQ(Tab(d, true), d.Item(kPicker));
+    EXPECT_EQ(Tab(d, false), d.Page(1).Item(144));
+    d.Press(kExit);
+  });
+}
+
 TEST_F(PersonDialogTest, FreeFieldLabelsComeFromTheSettings) {
   app.settings().SetFreeFieldLabel(1, "Religion");
   app.settings().SetFreeFieldLabel(3, "Farm");
