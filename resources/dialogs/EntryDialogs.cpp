@@ -2,6 +2,8 @@
 // question, the use-marriage question, the spouse selection, the marriage data and the source
 // dialog.
 
+#include <array>
+
 #include "resources/dialogs/DialogLists.h"
 
 namespace talvikko {
@@ -12,6 +14,8 @@ using K = ControlKind;
 constexpr uint32_t kShown = kEsReadOnly | kWsBorder;
 constexpr uint32_t kField = kWsBorder | kWsTabStop;
 constexpr uint32_t kList = kLbsNotify | kWsVScroll | kWsBorder | kWsTabStop;
+// A list that only shows (the children of the marriage data): Tab passes it by.
+constexpr uint32_t kShownList = kLbsNotify | kWsVScroll | kWsBorder;
 constexpr uint32_t kNote = kEsMultiline | kEsAutoVScroll | kEsWantReturn | kWsVScroll | kWsBorder | kWsTabStop;
 constexpr uint32_t kButton = kWsTabStop;
 constexpr uint32_t kOffButton = kWsTabStop | kWsDisabled;
@@ -37,6 +41,23 @@ std::vector<ControlTemplate> EventsPage() {
   AddEventRow(controls, "Christ.", 2, 36);
   AddEventRow(controls, "Death", 3, 54);
   AddEventRow(controls, "Burial", 4, 72);
+  return controls;
+}
+
+// The other data page: three labelled fields, then the three free fields, whose labels the
+// dialog paints from the settings; the rows lie evenly, one every 14 units.
+std::vector<ControlTemplate> OtherDataPage() {
+  static constexpr std::array<std::string_view, 3> kLabels = {"Maid. name :", "Occupation :", "Reference :"};
+  std::vector<ControlTemplate> controls;
+  for (int row = 0; row < 6; ++row) {
+    const int y = 4 + 14 * row;
+    if (row < 3) {
+      controls.push_back({K::Static, -1, kLabels[static_cast<std::size_t>(row)], kSsLeft, 6, y + 2, 56, 10});
+    } else {
+      controls.push_back({K::Static, 400 + row, "", kSsLeft, 6, y, 56, 12});
+    }
+    controls.push_back({K::Edit, 161 + row, "", kField, 64, y, 210, 12});
+  }
   return controls;
 }
 
@@ -74,25 +95,7 @@ const std::vector<DialogTemplate>& EntryDialogs() {
            {K::Button, 999, "&Help", kButton, 246, 204, 42, 14},
        }},
       {"PERSEDITSUB1", "", kPageWidth, kPageHeight, EventsPage(), true},
-      {"PERSEDITSUB2",
-       "",
-       kPageWidth,
-       kPageHeight,
-       {
-           {K::Static, -1, "Maid. name :", kSsLeft, 6, 6, 56, 10},
-           {K::Edit, 161, "", kField, 64, 4, 210, 12},
-           {K::Static, -1, "Occupation :", kSsLeft, 6, 20, 56, 10},
-           {K::Edit, 162, "", kField, 64, 18, 210, 12},
-           {K::Static, -1, "Reference :", kSsLeft, 6, 34, 56, 10},
-           {K::Edit, 163, "", kField, 64, 32, 210, 12},
-           {K::Static, 403, "", kSsLeft, 6, 47, 56, 12},
-           {K::Edit, 164, "", kField, 64, 47, 210, 12},
-           {K::Static, 404, "", kSsLeft, 6, 61, 56, 12},
-           {K::Edit, 165, "", kField, 64, 61, 210, 12},
-           {K::Static, 405, "", kSsLeft, 6, 75, 56, 12},
-           {K::Edit, 166, "", kField, 64, 75, 210, 12},
-       },
-       true},
+      {"PERSEDITSUB2", "", kPageWidth, kPageHeight, OtherDataPage(), true},
       {"PERSEDITSUB34",
        "",
        kPageWidth,
@@ -160,7 +163,7 @@ const std::vector<DialogTemplate>& EntryDialogs() {
            {K::Static, -1, "Wife :", kSsLeft, 14, 30, 42, 10},
            {K::Edit, 102, "", kShown, 58, 28, 168, 12},
            {K::Static, -1, "Children :", kSsLeft, 14, 44, 42, 10},
-           {K::ListBox, 103, "", kList, 58, 42, 168, 52},
+           {K::ListBox, 103, "", kShownList, 58, 42, 168, 52},
            {K::Static, -1, "", kSsGrayRect, 8, 106, 224, 66},
            {K::Static, -1, "Married", kSsLeft, 14, 110, 60, 10},
            {K::Static, -1, "Date", kSsLeft, 14, 126, 22, 10},

@@ -126,6 +126,22 @@ TEST_F(MarriageDialogsTest, MarriageDataShowsChildrenInFamilyOrder) {
   RunMarriageData(nullptr, app, family);
 }
 
+TEST_F(MarriageDialogsTest, MarriageDataOpensInTheMarriageDateAndTabPassesTheShownNames) {
+  seam.ExpectDialog("MARRIAGE_DATA", [](Dialog& d) {
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    EXPECT_EQ(d.focusWidget(), d.Item(104));
+    std::vector<int> visited;
+    for (int step = 0; step < 5; ++step) {
+      Key(d.focusWidget(), Qt::Key_Tab);
+      visited.push_back(d.ItemId(d.focusWidget()));
+    }
+    EXPECT_EQ(visited, (std::vector<int>{105, 200, 106, 201, 104}));
+    Key(&d, Qt::Key_Escape);
+  });
+  RunMarriageData(nullptr, app, family);
+}
+
 TEST_F(MarriageDialogsTest, MarriageDataOkStoresCheckedDatesAndThePlace) {
   app.settings().dateFormat = 1;
   seam.ExpectDialog("MARRIAGE_DATA", [](Dialog& d) {
