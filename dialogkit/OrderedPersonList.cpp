@@ -48,8 +48,11 @@ class OrderedLineDelegate : public QStyledItemDelegate {
     painter->save();
     painter->fillRect(option.rect, focusDrawn ? QColor(Qt::black) : QColor(Qt::white));
     QFont font = option.font;
-    // The lines keep the crisp text of the window system, with no blending into the background.
+    // The lines keep the crisp text of the window system, with no blending into the background;
+    // fully hinted, so that each letter keeps the whole-pixel width it is drawn with and no gaps
+    // open up inside the names.
     font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
     painter->setFont(font);
     painter->setPen(focusDrawn ? kFocusText : ToQColor(PaletteColour(person->generation())));
     painter->drawText(option.rect.adjusted(kTextIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
