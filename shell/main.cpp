@@ -9,7 +9,6 @@
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Sukuri"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Talvikko"));
   QApplication::setDesktopFileName(QStringLiteral("talvikko"));
   // The program ends when its main window closes, whatever other windows are open.
   QApplication::setQuitOnLastWindowClosed(false);
