@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "dialogkit/DialogBase.h"
-#include "entry/OwnedPrompts.h"
+#include "shell/SeamPrompts.h"
 
 class QWidget;
 
@@ -105,7 +105,7 @@ class FamilyEditDialog : public DialogWindowBase {
 
   App& app_;
   // What the record operations of a drop ask or tell is asked over this dialog.
-  OwnedPrompts prompts_;
+  SeamPrompts prompts_;  // asked over this dialog
   PersonPickerList* persons_ = nullptr;
   EditControl* search_ = nullptr;
   PersonField* individualField_ = nullptr;

@@ -19,23 +19,25 @@ std::optional<std::string> PathOf(const std::optional<QString>& chosen) {
 
 }  // namespace
 
+QWidget* SeamPrompts::Owner() const { return owner_ ? owner_.data() : app_.mainWindow(); }
+
 void SeamPrompts::Beep() { Seam().Beep(); }
 
-void SeamPrompts::ShowMessage(int k, bool beep) { talvikko::ShowMessage(k, beep, app_.mainWindow()); }
+void SeamPrompts::ShowMessage(int k, bool beep) { talvikko::ShowMessage(k, beep, Owner()); }
 
-bool SeamPrompts::UseMarriage(const Family& family) { return RunUseMarriage(app_.mainWindow(), app_, family) == 0; }
+bool SeamPrompts::UseMarriage(const Family& family) { return RunUseMarriage(Owner(), app_, family) == 0; }
 
 std::optional<std::string> SeamPrompts::ChooseFileToOpen(std::string_view pattern) {
-  return PathOf(Seam().OpenFileName(app_.mainWindow(), QString::fromLatin1(pattern.data(), pattern.size()), {}));
+  return PathOf(Seam().OpenFileName(Owner(), QString::fromLatin1(pattern.data(), pattern.size()), {}));
 }
 
 std::optional<std::string> SeamPrompts::ChooseFileToSave(std::string_view pattern, std::string_view initial) {
-  return PathOf(Seam().SaveFileName(app_.mainWindow(), QString::fromLatin1(pattern.data(), pattern.size()),
+  return PathOf(Seam().SaveFileName(Owner(), QString::fromLatin1(pattern.data(), pattern.size()),
                                     QFile::decodeName(QByteArray(initial.data(), static_cast<qsizetype>(initial.size())))));
 }
 
 bool SeamPrompts::AskSaveChanges() {
-  DialogBase question(app_.mainWindow(), "SAVEQUESTION");
+  DialogBase question(Owner(), "SAVEQUESTION");
   return question.Execute() == 1;
 }
 

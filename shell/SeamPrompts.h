@@ -1,6 +1,8 @@
 #pragma once
 // The core's questions and messages put to the user through the modal seam: messages,
-// beeps, file dialogs and the save question, owned by the main window.
+// beeps, the use-marriage question, file dialogs and the save question. They stand over their
+// owner window: the main window, unless a dialog asks over itself (the family relations dialog,
+// so that its questions come in front of it).
 
 #include <QPointer>
 #include <QWidget>
@@ -13,7 +15,7 @@ class App;
 
 class SeamPrompts : public UserPrompts {
  public:
-  explicit SeamPrompts(App& app) : app_(app) {}
+  explicit SeamPrompts(App& app, QWidget* owner = nullptr) : app_(app), owner_(owner) {}
 
   void Beep() override;
   void ShowMessage(int k, bool beep) override;
@@ -23,7 +25,10 @@ class SeamPrompts : public UserPrompts {
   bool AskSaveChanges() override;
 
  private:
+  QWidget* Owner() const;
+
   App& app_;
+  QPointer<QWidget> owner_;
 };
 
 }  // namespace talvikko
