@@ -162,4 +162,13 @@ bool CheckDate(DateCheck& c, const DateRules& rules) {
   return true;
 }
 
+DateCheck CheckedDate(std::string_view text, int dateFormat, const DateRules& rules) {
+  DateCheck c;
+  c.inFormat = static_cast<int16_t>(dateFormat);
+  c.outFormat = static_cast<int16_t>(dateFormat);
+  c.text = std::string(text);
+  CheckDate(c, rules);
+  return c;
+}
+
 }  // namespace talvikko

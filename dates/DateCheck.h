@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "dates/DateRules.h"
 
@@ -32,5 +33,9 @@ struct DateCheck {
 // are taken unchanged with the value 0). On false, value is 0 and day, month and year may hold
 // what was read before the failure. A year written with a minus sign is refused.
 bool CheckDate(DateCheck& check, const DateRules& rules);
+
+// The check of a stored date read and written in the user's one date format, as the readers
+// that only want its date value and fields make it (ages, sorting by date of birth).
+DateCheck CheckedDate(std::string_view text, int dateFormat, const DateRules& rules);
 
 }  // namespace talvikko

@@ -8,21 +8,13 @@
 namespace talvikko {
 namespace {
 
-// Display item 2: the date of birth.
-constexpr int kBirthDateItem = 2;
-
 unsigned char Folded(char c) {
   const auto u = static_cast<unsigned char>(c);
   return u >= 'a' && u <= 'z' ? static_cast<unsigned char>(u - 'a' + 'A') : u;
 }
 
 std::string BirthDateKey(const Person& person, int dateFormat, const DateRules& rules) {
-  DateCheck check;
-  check.inFormat = static_cast<int16_t>(dateFormat);
-  check.outFormat = static_cast<int16_t>(dateFormat);
-  check.text = ItemText(person, kBirthDateItem, false);
-  CheckDate(check, rules);
-  return std::to_string(check.value);
+  return std::to_string(CheckedDate(person.Event(kBirth).date(), dateFormat, rules).value);
 }
 
 }  // namespace
