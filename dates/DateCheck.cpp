@@ -79,12 +79,12 @@ bool ReadFields(DateCheck& c, std::string_view s, int left, const DateRules& rul
   // A negative year could not be written in the four digits of the result.
   if (yearText.find('-') != std::string_view::npos || !ToInteger(yearText, c.year)) return false;
 
-  const char separator = DateFormatOf(c.inFormat).readSeparator;
+  const DateFormat& in = DateFormatOf(c.inFormat);
   int p = yearStart;
   // Between two fields: a digit (fields written together) or the separator, stepped over.
   auto stepBetweenFields = [&] {
     const char ch = s[static_cast<std::size_t>(--p)];
-    if (ch == separator) {
+    if (ch == in.readSeparator) {
       --p;
       return true;
     }
@@ -95,7 +95,7 @@ bool ReadFields(DateCheck& c, std::string_view s, int left, const DateRules& rul
   if (p <= left) return true;
   if (!stepBetweenFields()) return false;
   if (p <= left) return true;
-  if (c.inFormat == 1 && IsAsciiLetter(s[static_cast<std::size_t>(p)])) {
+  if (in.monthName && IsAsciiLetter(s[static_cast<std::size_t>(p)])) {
     if (p < 2) return false;
     c.month = static_cast<int16_t>(MonthIndex(endingAt(3), rules));
     if (c.month == 0) return false;
@@ -108,7 +108,7 @@ bool ReadFields(DateCheck& c, std::string_view s, int left, const DateRules& rul
   if (!stepBetweenFields()) return false;
   if (p <= left) return true;
   if (!ToField(endingAt(2), c.day)) return false;
-  if (DateFormatOf(c.inFormat).monthFirst) std::swap(c.day, c.month);
+  if (in.monthFirst) std::swap(c.day, c.month);
   return true;
 }
 

@@ -14,7 +14,7 @@ struct DateFormat {
   bool monthFirst;                    // month, day, year instead of day, month, year
   char readSeparator;                 // the one character accepted between fields
   std::string_view writtenSeparator;  // what is written between fields
-  bool monthName;                     // the month is written as its name, not as two digits
+  bool monthName;                     // the month is written (and may be read) as its name
 };
 
 // Whether texts in this format are read and checked (formats 1-7).

@@ -90,6 +90,9 @@ INSTANTIATE_TEST_SUITE_P(Dates, CheckDateCases, ::testing::Values(
     DateCase{1, 1, "22 Mxr 1955", false, "", 0},
     DateCase{1, 1, "22-Mar-1955", false, "", 0},
     DateCase{1, 2, "22 Dec 1955", true, "22-12-1955", 19551222},
+    // No other format reads a month name in the middle.
+    DateCase{2, 2, "22-Mar-1955", false, "", 0},
+    DateCase{6, 6, "22/Mar/1955", false, "", 0},
     // Only the separator of the format is accepted.
     DateCase{2, 2, "22/03/1955", false, "", 0},
     DateCase{3, 1, "22/03/1955", true, "22 Mar 1955", 19550322},
