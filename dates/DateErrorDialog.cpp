@@ -9,6 +9,7 @@ namespace {
 constexpr int kDateEdit = 101;
 constexpr int kAcceptButton = 102;
 constexpr int kFixedOkButton = 103;
+// The edit holds 19 characters, as much as a date field hands to the check.
 constexpr int kDateEditCapacity = 20;
 
 }  // namespace
@@ -32,7 +33,7 @@ void DateErrorDialog::OnCommand(int id, int notifyCode, uint32_t param) {
       EndDialog(kAccepted);
       return;
     case kFixedOkButton:
-      check_.text = ItemText(kDateEdit).substr(0, kDateEditCapacity - 1);
+      check_.text = ItemText(kDateEdit);
       if (CheckDate(check_, rules_)) EndDialog(kFixed);
       return;
     default:

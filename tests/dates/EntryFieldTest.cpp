@@ -120,6 +120,14 @@ INSTANTIATE_TEST_SUITE_P(
                     d.Press(kFixedOk);
                   },
                   "22 Mar 1955"},
+        ErrorCase{"FixedOkChecksTheFirstNineteenCharacters", "22 Mxr 1955",
+                  [](Dialog& d) {
+                    // The twentieth character would make the year 9555.
+                    d.SetItemText(kDateEdit, "Abt 000022 Mar 19555");
+                    d.Press(kFixedOk);
+                    EXPECT_TRUE(d.Ended());
+                  },
+                  "Abt 22 Mar 1955"},
         ErrorCase{"FixedOkWithABadTextStaysOpenSilently", "22 Mxr 1955",
                   [](Dialog& d) {
                     d.SetItemText(kDateEdit, "31 Xyz 1955");
