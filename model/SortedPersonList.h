@@ -18,7 +18,6 @@ class SortedPersonList {
   // Date-of-birth keys read the dates in dateFormat.
   SortedPersonList(int16_t sortKind, int dateFormat, DateRules rules);
 
-  int16_t sortKind() const { return sortKind_; }
   int count() const { return static_cast<int>(entries_.size()); }
   const PersonEntry& At(std::size_t index) const { return entries_.at(index); }
   auto begin() const { return entries_.begin(); }
