@@ -10,9 +10,9 @@
 namespace talvikko {
 namespace {
 
-// The date check reads at most this many characters of the field.
+// A date field hands at most this many of its characters to the check.
 constexpr std::size_t kDateTextLength = kDateCheckTextSize - 1;
-// Ctrl+F1-F8 store at most this many characters in a function-key slot.
+// Ctrl+F1-F8 read the field into a buffer of this size: a slot gets at most 98 characters.
 constexpr int kFunctionKeyBuffer = 99;
 
 std::string CutToBuffer(std::string text, int bufferSize) {

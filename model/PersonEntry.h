@@ -21,7 +21,7 @@ inline constexpr int16_t kSortBirthDate = 4;
 
 // The name rearranged as "surname, given names": the last word is the surname, together with
 // the words ending in a full stop that follow it ("Hans Jensen Jr." gives "Jensen Jr., Hans").
-// A name without a blank after its first character is its own key.
+// A name with nothing before its surname ("Jensen", "Hans Jr.", " Jensen") is its own key.
 std::string LastNameKey(std::string_view name);
 
 // The key of a person in that order. Dates of birth are read in dateFormat and give the
