@@ -24,12 +24,13 @@ std::vector<Polyline> ConnectorLines(const TreeNode& node, const TreeLayout& lay
   const Point nameEnd{x + node.nameWidth + metrics.nameGap, node.midY};
   const bool hasSubNodes = !node.subNodes.empty();
 
+  // A line into the parent runs across to the parent's bracket and up or down it to the
+  // parent's middle; the bracket of an ancestor's child is that child's stub.
   if (node.kind != NodeKind::Descendant) {
     if (hasSubNodes) lines.push_back({stubStart, {stubX, node.midY}});
     if (node.parent != nullptr) {
-      const int bracketX = layout.Column(node.level - 1) - metrics.bracketGap;
-      lines.push_back({nameEnd, {bracketX, node.midY},
-                       {StubX(*node.parent, layout, metrics.bracketGap), node.parent->midY}});
+      const int bracketX = StubX(*node.parent, layout, metrics.bracketGap);
+      lines.push_back({nameEnd, {bracketX, node.midY}, {bracketX, node.parent->midY}});
     }
   }
   if (node.kind != NodeKind::Ancestor) {
@@ -37,8 +38,8 @@ std::vector<Polyline> ConnectorLines(const TreeNode& node, const TreeLayout& lay
                                                                : layout.levelCount > layout.combinationLevel;
     if (hasChildren) lines.push_back({nameEnd, {DescendantBracketX(node, layout, metrics.bracketGap), node.midY}});
     if (node.parent != nullptr) {
-      lines.push_back({stubStart, {stubX, node.midY},
-                       {DescendantBracketX(*node.parent, layout, metrics.bracketGap), node.parent->midY}});
+      const int bracketX = DescendantBracketX(*node.parent, layout, metrics.bracketGap);
+      lines.push_back({stubStart, {bracketX, node.midY}, {bracketX, node.parent->midY}});
     }
   }
   return lines;
