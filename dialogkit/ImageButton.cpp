@@ -56,7 +56,7 @@ void ImageButton::paintEvent(QPaintEvent* e) {
   p.fillRect(area, ToQColor(kLightGray));
   // Repainting only the image column leaves the text alone.
   if (area.x() + area.width() > box + 2) {
-    const QFont font = DialogFontOrNull() ? *DialogFontOrNull() : this->font();
+    const QFont font = TextFont();
     const QFontMetrics m(font);
     const std::string shown = Text().substr(0, maxText_);
     p.setFont(font);

@@ -18,4 +18,9 @@ const QFont* OwnControl::DialogFontOrNull() const {
   return dialog ? &dialog->DialogFont() : nullptr;
 }
 
+QFont OwnControl::TextFont() const {
+  const QFont* dialogFont = DialogFontOrNull();
+  return dialogFont ? *dialogFont : font();
+}
+
 }  // namespace talvikko

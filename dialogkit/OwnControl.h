@@ -23,6 +23,8 @@ class OwnControl : public QWidget, public ControlBase {
  protected:
   // The font of the dialog the control belongs to; none outside a dialog.
   const QFont* DialogFontOrNull() const;
+  // The font the control writes its text in: its dialog's, or its own outside a dialog.
+  QFont TextFont() const;
 
  private:
   std::string text_;

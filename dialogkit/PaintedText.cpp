@@ -36,8 +36,7 @@ void PaintedText::Describe() {
 void PaintedText::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   QtDeviceContext dc(&p, this, e->rect());
-  const QFont* font = DialogFontOrNull();
-  const LogFont logFont = DialogLogFont(font ? *font : this->font());
+  const LogFont logFont = DialogLogFont(TextFont());
   talvikko::PaintControl(dc, Template().kind, controlStyle(), Text(), {0, 0, width(), height()}, id(), &logFont);
 }
 
