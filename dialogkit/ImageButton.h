@@ -19,7 +19,9 @@ class ImageButton : public OwnControl {
   // A grayed control stays grayed.
   void FlipState();
 
+  // The dialog's data transfer reads and sets the state as it is.
   int CheckState() const override { return state_; }
+  void SetCheckState(int state) override { SetState(state); }
 
   // Side of the box: the height of the dialog font's "ABC" rounded down to an even number,
   // 13 without a dialog font.

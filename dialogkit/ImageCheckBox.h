@@ -12,9 +12,6 @@ class ImageCheckBox : public ImageButton {
  public:
   ImageCheckBox(QWidget* parent, const ControlTemplate& t);
 
-  // The dialog's data transfer sets the state as it is.
-  void SetCheckState(int state) override { SetState(state); }
-
  protected:
   void mouseReleaseEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
