@@ -145,12 +145,8 @@ void PersonDialog::ClearForm() {
   for (auto* field : others_) field->SetText("");
   for (auto* text : texts_) text->SetText("");
   EnableFormButtons(false);
-  filled_ = false;
   shown_ = nullptr;
-  if (isNew_) {
-    newPerson_.reset();
-    isNew_ = false;
-  }
+  newPerson_.reset();
 }
 
 void PersonDialog::ShowPerson(Person& person) {
@@ -167,7 +163,6 @@ void PersonDialog::ShowPerson(Person& person) {
   }
   for (std::size_t i = 0; i < texts_.size(); ++i) texts_[i]->SetText(person.Slot(kTextSlots[i]).text());
   EnableFormButtons(true);
-  filled_ = true;
   ShowPage(1);
 }
 
@@ -231,7 +226,7 @@ bool PersonDialog::AnyLineModified() const {
 bool PersonDialog::Commit() {
   Database& db = app_.db();
   if (AnyLineModified()) db.dataChanged = true;
-  if (!filled_) return true;
+  if (!shown_) return true;
   Person& person = *shown_;
 
   const bool nameModified = name_->IsModified();
@@ -277,10 +272,9 @@ bool PersonDialog::Commit() {
     db.dataChanged = true;
   }
 
-  if (isNew_) {
+  if (newPerson_) {
     person.SetNumber(static_cast<int16_t>(db.persons.count() + 1));
     db.persons.Append(std::move(newPerson_));
-    isNew_ = false;
   }
   if (nameModified) {
     picker_->Refill();
@@ -291,9 +285,8 @@ bool PersonDialog::Commit() {
 
 void PersonDialog::Erase() {
   Database& db = app_.db();
-  DeletePerson(db, *shown_, !isNew_);
-  newPerson_.reset();
-  isNew_ = false;
+  // A new person never entered PersonList; clearing the form drops it.
+  DeletePerson(db, *shown_, newPerson_ == nullptr);
   ClearForm();
   db.dataChanged = true;
   picker_->Refill();
@@ -311,7 +304,6 @@ void PersonDialog::StartNewPerson() {
       auto person = std::make_unique<Person>(static_cast<int16_t>(db.persons.count() + 1));
       ShowPerson(*person);
       newPerson_ = std::move(person);
-      isNew_ = true;
       db.dataChanged = true;
     }
   }
@@ -327,7 +319,7 @@ void PersonDialog::OnCommand(int id, int notifyCode, uint32_t param) {
   if (id >= kFirstPageButton && id < kFirstPageButton + 4) {
     ShowPage(id - kFirstPageButton + 1);
   } else if (id >= kFirstSourceButton && id < kFirstSourceButton + 4) {
-    if (filled_) RunSourceDialog(this, app_, shown_->Event(id - kFirstSourceButton + 1));
+    if (shown_) RunSourceDialog(this, app_, shown_->Event(id - kFirstSourceButton + 1));
   } else {
     switch (id) {
       case kIdOk:
@@ -340,10 +332,10 @@ void PersonDialog::OnCommand(int id, int notifyCode, uint32_t param) {
         if (notifyCode == notify::kKillFocus && !sexLeftBackwards_) Page(page_).FocusFirst();
         break;
       case kFamilyButton:
-        if (filled_ && Commit()) OpenFamilyEdit(this, app_, shown_);
+        if (shown_ && Commit()) OpenFamilyEdit(this, app_, shown_);
         break;
       case kDeleteButton:
-        if (filled_ && Seam().MessageBox(this, FromAnsi(LoadText(128)), FromAnsi(LoadText2(129)),
+        if (shown_ && Seam().MessageBox(this, FromAnsi(LoadText(128)), FromAnsi(LoadText2(129)),
                                          MessageIcon::Question, MessageButtons::YesNo) == kIdYes)
           Erase();
         break;

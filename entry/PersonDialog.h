@@ -34,8 +34,8 @@ class PersonDialog : public DialogBase {
   PersonPage& Page(int page) const { return *pages_.at(static_cast<std::size_t>(page - 1)); }
   int currentPage() const { return page_; }
   // The person whose data fill the form; none while the form is empty.
-  const Person* shownPerson() const { return filled_ ? shown_ : nullptr; }
-  bool personIsNew() const { return isNew_; }
+  const Person* shownPerson() const { return shown_; }
+  bool personIsNew() const { return newPerson_ != nullptr; }
 
  protected:
   void SetupWindow() override;
@@ -76,11 +76,11 @@ class PersonDialog : public DialogBase {
   // The address and the notes.
   std::array<NoteField*, 2> texts_{};
 
-  // The person being created, until its first commit puts it into PersonList.
+  // The person being created, until its first commit puts it into PersonList; while there is
+  // one, it is the shown person.
   std::unique_ptr<Person> newPerson_;
+  // The form is filled exactly while a person is shown.
   Person* shown_ = nullptr;
-  bool filled_ = false;
-  bool isNew_ = false;
   int page_ = 1;
   // Shift+Tab from the sex box goes back to the name instead of on to the page.
   bool sexLeftBackwards_ = false;
