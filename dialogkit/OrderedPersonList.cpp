@@ -95,11 +95,7 @@ void OrderedPersonList::Add(Person* person, int colour) {
 
 Person* OrderedPersonList::PersonAt(int line) const { return reinterpret_cast<Person*>(ItemData(line)); }
 
-void OrderedPersonList::ChangeCursor(int kind) {
-  const QCursor cursor = DragCursor(kind, false);
-  setCursor(cursor);
-  viewport()->setCursor(cursor);
-}
+void OrderedPersonList::ChangeCursor(int kind) { ChangeListCursor(*this, kind); }
 
 void OrderedPersonList::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   ListBoxControl::currentChanged(current, previous);

@@ -1,5 +1,6 @@
 #include "dialogkit/PersonDrag.h"
 
+#include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QWidget>
@@ -39,6 +40,12 @@ QCursor DragCursor(int kind, bool textField) {
   if (kind == 1) return LoadCursor("moveman");
   if (kind == 2 && textField) return QCursor(Qt::IBeamCursor);
   return QCursor(Qt::ArrowCursor);
+}
+
+void ChangeListCursor(QAbstractScrollArea& list, int kind) {
+  const QCursor cursor = DragCursor(kind, false);
+  list.setCursor(cursor);
+  list.viewport()->setCursor(cursor);
 }
 
 }  // namespace talvikko

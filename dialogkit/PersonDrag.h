@@ -7,6 +7,7 @@
 
 #include <QCursor>
 
+class QAbstractScrollArea;
 class QMouseEvent;
 class QObject;
 class QWidget;
@@ -33,5 +34,9 @@ void DropOnRelease(const QMouseEvent& e, const AppState& state, QWidget* control
 // The cursors of a cursor change: kind 1 "moveman"; kind 0 the arrow; kind 2 the text I-beam
 // for a text field and the arrow for a list.
 QCursor DragCursor(int kind, bool textField);
+
+// A list's cursor change: the cursor of the kind on the list and on its viewport, where the
+// pointer is over its lines.
+void ChangeListCursor(QAbstractScrollArea& list, int kind);
 
 }  // namespace talvikko

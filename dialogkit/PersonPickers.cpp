@@ -43,11 +43,7 @@ void PersonPickerList::Refill() {
 
 Person* PersonPickerList::SelectedPerson() const { return entries_.PersonAt(Selection()); }
 
-void PersonPickerList::ChangeCursor(int kind) {
-  const QCursor cursor = DragCursor(kind, false);
-  setCursor(cursor);
-  viewport()->setCursor(cursor);
-}
+void PersonPickerList::ChangeCursor(int kind) { ChangeListCursor(*this, kind); }
 
 void PersonPickerList::mousePressEvent(QMouseEvent* e) {
   if (e->button() == Qt::RightButton) return;
