@@ -7,19 +7,6 @@
 #include "platform/Codepage.h"
 
 namespace talvikko {
-namespace {
-
-// A name of the file against the upper-case name known, the case of its letters ignored.
-bool IsWordIgnoringCase(std::string_view word, std::string_view known) {
-  if (word.size() != known.size()) return false;
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    const char c = word[i];
-    if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != known[i]) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 std::optional<CharacterSet> CharacterSetNamed(std::string_view value) {
   static constexpr std::array<std::pair<std::string_view, CharacterSet>, 4> kNames = {{
@@ -29,9 +16,9 @@ std::optional<CharacterSet> CharacterSetNamed(std::string_view value) {
       {"ANSEL", CharacterSet::kAnsel},
   }};
   const std::size_t end = value.find_last_not_of(' ');
-  const std::string_view name = value.substr(0, end == std::string_view::npos ? 0 : end + 1);
+  const std::string name = AnsiUpper(value.substr(0, end == std::string_view::npos ? 0 : end + 1));
   for (const auto& [known, set] : kNames)
-    if (IsWordIgnoringCase(name, known)) return set;
+    if (name == known) return set;
   return std::nullopt;
 }
 

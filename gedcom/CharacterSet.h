@@ -11,7 +11,8 @@ namespace talvikko {
 enum class CharacterSet { kAnsi, kOem, kUtf8, kAnsel };
 
 // The set a header's CHAR value names, its case and trailing blanks ignored: IBMPC (the OEM
-// code page), UTF-8 and ANSEL. None for any other value, which asks for no conversion.
+// code page), UTF-8 and ANSEL. None for any other value, which leaves the conversion as it
+// was (none, unless a byte-order mark or an earlier CHAR line chose one).
 std::optional<CharacterSet> CharacterSetNamed(std::string_view value);
 
 // A text in the set as ANSI; characters without an ANSI form become "?".

@@ -90,6 +90,10 @@ TEST(Import, ByteOrderMarkMeansUtf8FromTheFirstLine) {
   EXPECT_EQ(r.unknownCount(), 0);
   EXPECT_EQ(r.persons.At(0).Name(), "Bront\xEB");
   EXPECT_EQ(ItemText(r.persons.At(0), 11, false), "?");
+  // A CHAR line that names no set of its own keeps the one the mark chose.
+  const ImportResult marked =
+      Import("\xEF\xBB\xBF" + Ged({"0 HEAD", "1 CHAR ANSI", "0 @I1@ INDI", "1 NAME Bront\xC3\xAB"}));
+  EXPECT_EQ(marked.persons.At(0).Name(), "Bront\xEB");
 }
 
 std::string Records(std::string_view tag, int count) {
