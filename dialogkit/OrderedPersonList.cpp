@@ -97,22 +97,24 @@ Person* OrderedPersonList::PersonAt(int line) const { return reinterpret_cast<Pe
 
 void OrderedPersonList::ChangeCursor(int kind) { ChangeListCursor(*this, kind); }
 
+void OrderedPersonList::FocusDraw(int line) {
+  focusDrawnLine_ = line;
+  viewport()->update();
+}
+
 void OrderedPersonList::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   ListBoxControl::currentChanged(current, previous);
-  focusDrawnLine_ = current.isValid() ? current.row() : -1;
-  viewport()->update();
+  FocusDraw(current.row());  // -1 for no line
 }
 
 void OrderedPersonList::focusInEvent(QFocusEvent* e) {
   ListBoxControl::focusInEvent(e);
-  focusDrawnLine_ = currentRow();
-  viewport()->update();
+  FocusDraw(currentRow());
 }
 
 void OrderedPersonList::focusOutEvent(QFocusEvent* e) {
   ListBoxControl::focusOutEvent(e);
-  focusDrawnLine_ = currentRow();
-  viewport()->update();
+  FocusDraw(currentRow());
 }
 
 void OrderedPersonList::mousePressEvent(QMouseEvent* e) {

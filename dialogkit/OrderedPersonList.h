@@ -44,10 +44,12 @@ class OrderedPersonList : public ListBoxControl {
 
   // The move menu 401/402 at the list's top-right corner, and the move request it makes.
   void OfferMove();
+  // Draws the line anew because the focus or the caret moved (-1: none).
+  void FocusDraw(int line);
 
   AppState& state_;
   // The line last drawn because the focus or the caret moved: while selected it shows yellow
-  // on black, until lines are added or removed and the list is drawn anew (-1: none).
+  // on black, until lines are added or the list is emptied and it is drawn anew (-1: none).
   int focusDrawnLine_ = -1;
 };
 
