@@ -42,8 +42,6 @@ constexpr std::array<int, 12> kFormKeyOrder = {kFirstPageButton,     kFirstPageB
                                                kFirstPageButton + 3, kFamilyButton,        kDeleteButton,
                                                kPrintButton,         kPicker,              kShowButton,
                                                kNewButton,           kExitButton,          kHelpButton};
-// Sent by the family relations dialog when it closes: show the person in the parameter.
-constexpr int kShowPersonCommand = 1999;
 
 // Controls of the pages.
 constexpr int kFirstDateField = 131;
@@ -51,7 +49,6 @@ constexpr int kFirstPlaceField = 141;
 constexpr int kFirstSourceButton = 151;
 constexpr int kFirstOtherField = 161;
 constexpr int kFirstFreeLabel = 403;
-constexpr int kTextField = 101;
 
 // Person field codes.
 constexpr int kCodeSex = 2;
@@ -116,8 +113,8 @@ PersonDialog::PersonDialog(QWidget* parent, App& app) : DialogBase(parent, "PERS
     others_[static_cast<std::size_t>(2 + field)]->setAccessibleName(FromAnsi(app.settings().FreeFieldLabel(field)));
   }
 
-  texts_[0] = Page(3).AttachAs<NoteField>(kTextField, kTextCapacity);
-  texts_[1] = Page(4).AttachAs<NoteField>(kTextField, kTextCapacity);
+  texts_[0] = Page(3).AttachAs<NoteField>(PersonPage::kTextField, kTextCapacity);
+  texts_[1] = Page(4).AttachAs<NoteField>(PersonPage::kTextField, kTextCapacity);
   texts_[0]->setAccessibleName(QStringLiteral("Address"));
   texts_[1]->setAccessibleName(QStringLiteral("Notes"));
   WatchTabs();
@@ -336,7 +333,7 @@ void PersonDialog::OnCommand(int id, int notifyCode, uint32_t param) {
         break;
       case kDeleteButton:
         if (shown_ && Seam().MessageBox(this, FromAnsi(LoadText(128)), FromAnsi(LoadText2(129)),
-                                         MessageIcon::Question, MessageButtons::YesNo) == kIdYes)
+                                        MessageIcon::Question, MessageButtons::YesNo) == kIdYes)
           Erase();
         break;
       case kPrintButton:
@@ -359,7 +356,9 @@ void PersonDialog::OnCommand(int id, int notifyCode, uint32_t param) {
       case kHelpButton:
         app_.Help(this, HelpCommand::Context, kHelpContext);
         break;
-      case kShowPersonCommand:
+      case family_edit::kShowPerson:
+        // The family relations dialog has gone: its individual is shown as Show would, but
+        // without a commit.
         if (Person* person = PersonByNumber(app_.db(), LowWord(param)); person && !person->IsPlaceholder()) {
           ShowPerson(*person);
           update();

@@ -1,15 +1,13 @@
 #include "entry/PersonPage.h"
 
-#include <QColor>
-
 #include "entry/ClipboardCommands.h"
 #include "platform/Controls.h"
+#include "platform/QtDeviceContext.h"
 
 namespace talvikko {
 namespace {
 
-// The text field of the address and notes pages and its clipboard buttons.
-constexpr int kTextField = 101;
+// The clipboard buttons of the address and notes pages.
 constexpr int kCutButton = 102;
 constexpr int kCopyButton = 103;
 constexpr int kPasteButton = 104;
@@ -18,7 +16,7 @@ constexpr int kPasteButton = 104;
 
 PersonPage::PersonPage(Dialog& owner, std::string_view resourceName)
     : DialogBase(&owner, resourceName), owner_(owner) {
-  SetBackground(QColor(Qt::lightGray));
+  SetBackground(ToQColor(kLightGray));
 }
 
 std::vector<QWidget*> PersonPage::TabStops() const {

@@ -13,6 +13,9 @@ namespace talvikko {
 class PersonPage : public DialogBase {
   Q_OBJECT
  public:
+  // The text field of the address and notes pages.
+  static constexpr int kTextField = 101;
+
   PersonPage(Dialog& owner, std::string_view resourceName);
 
   // The page's controls with the tab-stop style, in template order.
