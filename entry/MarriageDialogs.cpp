@@ -23,8 +23,8 @@ constexpr int kCodeMarriageDate = 30;
 constexpr int kCodeMarriagePlace = 31;
 constexpr int kCodeDivorceDate = 35;
 
-// What a reader of a date keeps (15 characters) and of a place (99 characters).
-constexpr int kDateBuffer = 16;
+// What a reader of a date keeps (as a stored date, 15 characters) and of a place (99 characters).
+constexpr int kDateBuffer = EventRecord::kDateSize;
 constexpr int kPlaceBuffer = 100;
 constexpr int kDateFieldCapacity = 20;
 

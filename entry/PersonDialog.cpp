@@ -14,6 +14,7 @@
 #include "entry/FamilyEditDialog.h"
 #include "entry/MarriageDialogs.h"
 #include "entry/PersonPage.h"
+#include "model/EventRecord.h"
 #include "model/Links.h"
 #include "platform/Messages.h"
 #include "platform/ModalSeam.h"
@@ -65,7 +66,7 @@ constexpr std::array<const char*, 4> kDateNames = {"Birth date", "Christening da
 
 constexpr int kLineCapacity = 100;  // one-line fields hold 99 characters
 constexpr int kDateCapacity = 20;
-constexpr int kDateBuffer = 16;     // a stored date holds 15 characters
+constexpr int kDateBuffer = EventRecord::kDateSize;  // what a stored date holds
 constexpr int kTextCapacity = 16000;
 constexpr int kPickerTextLength = 80;
 constexpr int kFreeLabelLength = 25;

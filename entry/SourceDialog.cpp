@@ -1,8 +1,6 @@
 // The source dialog: the source text and the data quality mark of one event, with the text
 // edit menu acting on the field that has the focus.
 
-#include <QMenuBar>
-
 #include "dialogkit/DialogBase.h"
 #include "dialogkit/NoteField.h"
 #include "entry/ClipboardCommands.h"
@@ -20,7 +18,7 @@ constexpr int kSourceText = 101;
 constexpr int kQuality = 102;
 constexpr int kOk = 103;
 constexpr int kSourceCapacity = 16000;
-constexpr int kQualityCapacity = 2;
+constexpr int kQualityCapacity = EventRecord::kQualitySize;
 
 class SourceDialog : public DialogBase {
  public:
@@ -57,7 +55,7 @@ class SourceDialog : public DialogBase {
       app_.db().dataChanged = true;
     }
     if (quality_->IsModified()) {
-      event_.SetQuality(quality_->Text().substr(0, kQualityCapacity - 1));
+      event_.SetQuality(quality_->Text());
       app_.db().dataChanged = true;
     }
   }
