@@ -1,11 +1,9 @@
 #include "dates/EntryField.h"
 
 #include <QKeyEvent>
-#include <vector>
 
 #include "dates/DateCheck.h"
 #include "dates/DateErrorDialog.h"
-#include "platform/Dialog.h"
 
 namespace talvikko {
 namespace {
@@ -47,20 +45,6 @@ std::string EntryField::CheckedDateText() {
   return check.result;
 }
 
-// Tab is the field's own key, so that it moves through the tab stops of the dialog's
-// template in their order, as the dialogs of the program expect.
-bool EntryField::event(QEvent* e) {
-  if (e->type() == QEvent::KeyPress) {
-    const auto* key = static_cast<QKeyEvent*>(e);
-    const Qt::KeyboardModifiers others = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && others == Qt::NoModifier) {
-      MoveFocus(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
-      return true;
-    }
-  }
-  return EditControl::event(e);
-}
-
 void EntryField::keyPressEvent(QKeyEvent* e) {
   if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F8) {
     std::string& slot = state_.functionKeyTexts.at(static_cast<std::size_t>(e->key() - Qt::Key_F1));
@@ -72,27 +56,6 @@ void EntryField::keyPressEvent(QKeyEvent* e) {
     }
   }
   EditControl::keyPressEvent(e);
-}
-
-void EntryField::MoveFocus(bool forward) {
-  Dialog* dialog = OwningDialog(this);
-  if (!dialog) {
-    focusNextPrevChild(forward);
-    return;
-  }
-  // The tab stops in template order, wrapping round; hidden and grayed controls are passed by.
-  std::vector<QWidget*> stops;
-  int own = -1;
-  for (const int id : dialog->ItemIds()) {
-    QWidget* w = dialog->Item(id);
-    const auto* control = dynamic_cast<const ControlBase*>(w);
-    if (w == this) own = static_cast<int>(stops.size());
-    if (w == this || (control && (control->controlStyle() & kWsTabStop) && w->isEnabled() && !w->isHidden()))
-      stops.push_back(w);
-  }
-  if (own < 0 || stops.size() < 2) return;
-  const int n = static_cast<int>(stops.size());
-  stops[static_cast<std::size_t>((own + (forward ? 1 : n - 1)) % n)]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 }  // namespace talvikko

@@ -1,7 +1,8 @@
 #pragma once
-// The edit field of the data dialogs: Tab and Shift+Tab move through the dialog's tab stops,
-// F1-F8 put the function-key texts in (Ctrl+F1-F8 store the field's text there), and a date
-// field checks its text as a date whenever the text is read.
+// The edit field of the data dialogs: F1-F8 put the function-key texts in (Ctrl+F1-F8 store
+// the field's text there), and a date field checks its text as a date whenever the text is
+// read. Tab and Shift+Tab leave it for the dialog's next or previous tab stop, as from every
+// control of a dialog.
 
 #include <QWidget>
 #include <string>
@@ -28,12 +29,10 @@ class EntryField : public EditControl {
   std::string ReadText(int bufferSize);
 
  protected:
-  bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
   std::string CheckedDateText();
-  void MoveFocus(bool forward);
 
   AppState& state_;
 };

@@ -193,7 +193,8 @@ TEST_F(EntryFieldTest, TabMovesThroughTheTabStopsOfTheDialog) {
   // Past the grayed field and the button without tab stop, to OK.
   Key(place, Qt::Key_Tab);
   EXPECT_EQ(dialog.focusWidget(), dialog.Item(1));
-  // Shift+Tab goes back from the field that gets it.
+  // Shift+Tab goes back from the field that has the focus.
+  place->setFocus();
   Key(place, Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_EQ(dialog.focusWidget(), date);
   // Backwards from the first stop wraps round to the last.
