@@ -1,23 +1,17 @@
 #include "trees/BoxContent.h"
 
-#include <cstddef>
 #include <utility>
 
 namespace talvikko {
-namespace {
-
-bool FlagOn(const TreeItemFlags& flags, int item) { return flags.at(static_cast<std::size_t>(item - 1)); }
-
-}  // namespace
 
 std::vector<BoxLine> BoxContent(const Person& person, const TreeItemFlags& flags, const Database& db) {
   std::vector<BoxLine> lines;
   for (int item = 1; item < kSpouseItem; ++item) {
-    if (!FlagOn(flags, item)) continue;
+    if (!TreeFlag(flags, item)) continue;
     std::string text = ItemText(person, item, true);
     if (!text.empty()) lines.push_back({item, std::move(text)});
   }
-  if (!FlagOn(flags, kSpouseItem)) return lines;
+  if (!TreeFlag(flags, kSpouseItem)) return lines;
   for (int m = 1; m <= person.marriageCount(); ++m) {
     const Family* family = FamilyByNumber(db, person.Marriage(m));
     if (family == nullptr) continue;

@@ -1,6 +1,7 @@
 #pragma once
 // The text lines of a tree box, chosen by the tree data flags of the tree kind.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,11 @@ namespace talvikko {
 
 inline constexpr int kNameItem = 1;
 inline constexpr int kSpouseItem = 16;
+
+// Flag n (1-16) of a tree kind's set: the boxes show display item n, or with kSpouseItem
+// the spouses.
+inline bool TreeFlag(const TreeItemFlags& flags, int n) { return flags.at(static_cast<std::size_t>(n - 1)); }
+inline bool& TreeFlag(TreeItemFlags& flags, int n) { return flags.at(static_cast<std::size_t>(n - 1)); }
 
 struct BoxLine {
   int item;  // display item 1-15, or kSpouseItem for a line naming a spouse

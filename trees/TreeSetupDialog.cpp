@@ -1,6 +1,5 @@
 #include "trees/TreeSetupDialog.h"
 
-#include <cstddef>
 #include <string>
 
 #include "dialogkit/ImageCheckBox.h"
@@ -11,6 +10,7 @@
 #include "platform/TextCodec.h"
 #include "resources/StringTable.h"
 #include "shell/Application.h"
+#include "trees/BoxContent.h"
 #include "trees/GenerationCount.h"
 #include "trees/TreeWindow.h"
 
@@ -28,17 +28,13 @@ constexpr int kGenerationsEdit = 170;
 constexpr int kHelpButton = 999;
 constexpr int kHelpContext = 13;
 
-// Check box 150 + n belongs to flag n; flag 1, the name, has none.
-constexpr int kFirstDataFlag = 2;
-constexpr int kLastDataFlag = 16;
+// Check box 150 + n belongs to flag n, from the one after the name up to the spouses.
+constexpr int kFirstDataFlag = kNameItem + 1;
 constexpr int kFirstOtherFlag = 10;  // the flags after the four events' dates and places
 constexpr int kFirstFreeFieldFlag = 13;
-constexpr int kSpouseFlag = 16;
 constexpr int BoxOfFlag(int flag) { return 150 + flag; }
 
 constexpr int kCaptionText = 255;  // + tree kind: "Setup of ancestor tree", ...
-
-bool& Flag(TreeItemFlags& flags, int n) { return flags.at(static_cast<std::size_t>(n - 1)); }
 
 }  // namespace
 
@@ -50,29 +46,30 @@ TreeSetupDialog::TreeSetupDialog(QWidget* parent, App& app, TreeKind kind)
   auto* group = AttachAs<RadioGroup>(kDestinationGroup, kScreenRadio, kPrinterRadio);
   for (int id : {kScreenRadio, kPrinterRadio}) AttachAs<ImageRadioButton>(id, group);
   // The event boxes stand under the column heads without texts of their own; they are named
-  // by their row and column ("Birth date").
+  // by their row and column ("Birth date"). The other boxes are named by their own texts.
   static constexpr const char* kEventRows[] = {"Birth", "Christening", "Death", "Burial"};
-  for (int flag = kFirstDataFlag; flag <= kLastDataFlag; ++flag) {
+  for (int flag = kFirstDataFlag; flag <= kSpouseItem; ++flag) {
     auto* box = AttachAs<ImageCheckBox>(BoxOfFlag(flag));
-    std::string name = box->Text();
-    if (flag < kFirstOtherFlag) name = std::string(kEventRows[(flag - kFirstDataFlag) / 2]) + (flag % 2 == 0 ? " date" : " place");
-    box->setAccessibleName(FromAnsi(name));
+    if (flag >= kFirstOtherFlag) continue;
+    const std::string row = kEventRows[(flag - kFirstDataFlag) / 2];
+    box->setAccessibleName(FromAnsi(row + (flag % 2 == 0 ? " date" : " place")));
   }
 }
 
 void TreeSetupDialog::SetupWindow() {
-  for (int flag = kFirstDataFlag; flag <= kLastDataFlag; ++flag) SetCheckState(BoxOfFlag(flag), Flag(flags_, flag) ? 1 : 0);
+  for (int flag = kFirstDataFlag; flag <= kSpouseItem; ++flag) SetCheckState(BoxOfFlag(flag), TreeFlag(flags_, flag) ? 1 : 0);
   for (int field = 1; field <= 3; ++field) {
+    const int box = BoxOfFlag(kFirstFreeFieldFlag + field - 1);
     const std::string_view label = app_.settings().FreeFieldLabel(field);
-    SetItemText(BoxOfFlag(kFirstFreeFieldFlag + field - 1), label);
-    Item(BoxOfFlag(kFirstFreeFieldFlag + field - 1))->setAccessibleName(FromAnsi(label));
+    SetItemText(box, label);
+    Item(box)->setAccessibleName(FromAnsi(label));
   }
   SetItemText(kGenerationsEdit, "99");
   ItemAs<ImageRadioButton>(kScreenRadio)->SetChecked();
   setWindowTitle(FromAnsi(LoadText(kCaptionText + static_cast<int>(kind_))));
   // Spouse lines belong to the descendant tree; the hidden box keeps the stored flag, so OK
   // writes it back unchanged.
-  if (kind_ != TreeKind::Descendant) ShowItem(BoxOfFlag(kSpouseFlag), false);
+  if (kind_ != TreeKind::Descendant) ShowItem(BoxOfFlag(kSpouseItem), false);
 }
 
 void TreeSetupDialog::OnCommand(int id, int notifyCode, uint32_t param) {
@@ -90,7 +87,7 @@ void TreeSetupDialog::OnCommand(int id, int notifyCode, uint32_t param) {
 void TreeSetupDialog::Ok() {
   const std::optional<uint16_t> generations = GenerationCount(ItemText(kGenerationsEdit));
   if (!generations) return;
-  for (int flag = kFirstDataFlag; flag <= kLastDataFlag; ++flag) Flag(flags_, flag) = CheckState(BoxOfFlag(flag)) == 1;
+  for (int flag = kFirstDataFlag; flag <= kSpouseItem; ++flag) TreeFlag(flags_, flag) = CheckState(BoxOfFlag(flag)) == 1;
   const bool toPrinter = CheckState(kPrinterRadio) == 1;
   const Person* proband = proband_->SelectedPerson();
   if (proband == nullptr) return;

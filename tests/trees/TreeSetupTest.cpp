@@ -104,6 +104,8 @@ TEST_P(TreeSetupKindTest, StartsWithTheStoredFlagsNinetyNineGenerationsAndTheScr
   EXPECT_EQ(d.Item(kSpouseBox)->isVisible(), GetParam().spouseShown);
   EXPECT_EQ(d.Item(152)->accessibleName(), "Birth date");
   EXPECT_EQ(d.Item(159)->accessibleName(), "Burial place");
+  EXPECT_EQ(d.Item(161)->accessibleName(), "Occupation");
+  EXPECT_EQ(d.Item(164)->accessibleName(), "Religion");
   EXPECT_EQ(d.Item(kProband)->accessibleName(), "Proband");
 }
 
