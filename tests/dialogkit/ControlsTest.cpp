@@ -1,15 +1,12 @@
 // The program's own dialog controls as a user meets them: clicks, keys, the focus, and what
 // reaches the dialog.
 
-#include <QFocusEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QApplication>
-#include <QPlainTextEdit>
+#include <QFocusEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "dialogkit/DialogBase.h"
-#include "dialogkit/DialogLook.h"
 #include "dialogkit/ImageCheckBox.h"
 #include "dialogkit/ImageRadioButton.h"
 #include "dialogkit/NoteField.h"
@@ -65,20 +62,6 @@ class ControlsDialog : public DialogBase {
   }
 };
 
-void Click(QWidget* w) {
-  const QPointF at(w->width() / 2.0, w->height() / 2.0);
-  QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
-  QApplication::sendEvent(w, &press);
-  QApplication::sendEvent(w, &release);
-}
-
-void Key(QWidget* w, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QKeyEvent e(type, key, modifiers);
-  QApplication::sendEvent(w, &e);
-}
-
 TEST(ImageCheckBox, ClickFlipsItUnlessGrayedAndTellsTheDialogNothing) {
   struct Case {
     int before, after;
@@ -86,7 +69,7 @@ TEST(ImageCheckBox, ClickFlipsItUnlessGrayedAndTellsTheDialogNothing) {
   for (const Case c : {Case{0, 1}, Case{1, 0}, Case{2, 2}}) {
     ControlsDialog d;
     d.check->SetState(c.before);
-    Click(d.check);
+    QTest::mouseClick(d.check, Qt::LeftButton);
     EXPECT_EQ(d.CheckState(120), c.after) << "from state " << c.before;
     EXPECT_TRUE(d.commands.empty());
   }
@@ -94,12 +77,12 @@ TEST(ImageCheckBox, ClickFlipsItUnlessGrayedAndTellsTheDialogNothing) {
 
 TEST(ImageCheckBox, SpaceActsOnReleaseAndOtherKeysGoToTheDialog) {
   ControlsDialog d;
-  Key(d.check, QEvent::KeyPress, Qt::Key_Space);
+  QTest::keyPress(d.check, Qt::Key_Space);
   EXPECT_EQ(d.check->GetState(), 0);
-  Key(d.check, QEvent::KeyRelease, Qt::Key_Space);
+  QTest::keyRelease(d.check, Qt::Key_Space);
   EXPECT_EQ(d.check->GetState(), 1);
 
-  Key(d.check, QEvent::KeyPress, Qt::Key_Return);
+  QTest::keyPress(d.check, Qt::Key_Return);
   ASSERT_EQ(d.commands.size(), 1u);
   EXPECT_EQ(d.commands[0], std::make_pair(kIdOk, 0));
 }
@@ -129,7 +112,7 @@ TEST(ImageCheckBox, DataTransferSetsAndReadsTheStateAsItIs) {
 TEST(RadioGroup, ChoosingTheThirdOfFourLeavesOnlyItOnAndReportsIt) {
   ControlsDialog d;
   d.radios[0]->SetCheckState(1);
-  Click(d.radios[2]);
+  QTest::mouseClick(d.radios[2], Qt::LeftButton);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(d.CheckState(201 + i), i == 2 ? 1 : 0) << "button " << 201 + i;
   ASSERT_EQ(d.commands.size(), 1u);
   EXPECT_EQ(d.commands[0], std::make_pair(200, 203));
@@ -139,7 +122,7 @@ TEST(ImageRadioButton, AGrayedButtonIgnoresClicksAndTheCheckStateMessage) {
   ControlsDialog d;
   d.radios[1]->SetState(2);
   d.commands.clear();
-  Click(d.radios[1]);
+  QTest::mouseClick(d.radios[1], Qt::LeftButton);
   d.CheckRadioButton(201, 204, 202);
   EXPECT_EQ(d.radios[1]->GetState(), 2);
   EXPECT_TRUE(d.commands.empty());
@@ -149,7 +132,7 @@ TEST(ImageRadioButton, WithoutAGroupOnlyItselfChanges) {
   ControlsDialog d;
   auto* lone = d.AttachAs<ImageRadioButton>(204);
   d.radios[0]->SetCheckState(1);
-  Click(lone);
+  QTest::mouseClick(lone, Qt::LeftButton);
   EXPECT_EQ(lone->GetState(), 1);
   EXPECT_EQ(d.CheckState(201), 1);
   EXPECT_TRUE(d.commands.empty());
@@ -162,8 +145,8 @@ TEST(NoteField, EnterBreaksTheLineAtTheCaretAndDoesNotEndTheDialog) {
   QTextCursor caret = d.note->textCursor();
   caret.setPosition(1);
   d.note->setTextCursor(caret);
-  Key(d.note, QEvent::KeyPress, Qt::Key_Return);
-  Key(d.note, QEvent::KeyPress, Qt::Key_Enter, Qt::ShiftModifier);
+  QTest::keyPress(d.note, Qt::Key_Return);
+  QTest::keyPress(d.note, Qt::Key_Enter, Qt::ShiftModifier);
   EXPECT_EQ(d.ItemText(300), "a\r\n\r\nb");
   EXPECT_FALSE(d.Ended());
 }
