@@ -9,7 +9,6 @@
 #include <array>
 #include <optional>
 
-#include "platform/DeviceContext.h"
 #include "platform/LogFont.h"
 
 class QFont;

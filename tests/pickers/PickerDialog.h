@@ -15,7 +15,6 @@
 #include "dialogkit/PersonField.h"
 #include "dialogkit/PersonPickers.h"
 #include "platform/Messages.h"
-#include "platform/TextCodec.h"
 #include "shell/AppState.h"
 #include "tests/support/ScriptedSeam.h"
 
