@@ -1,11 +1,13 @@
 #include "dialogkit/PaintControl.h"
 
+#include <cstddef>
 #include <optional>
 
 namespace talvikko {
 namespace {
 
 constexpr Colour kRed = {255, 0, 0};
+constexpr std::size_t kMaxPaintedText = 178;  // the most of a control's text that is painted
 
 unsigned Alignment(uint32_t style) {
   switch (style & 3) {
@@ -15,8 +17,7 @@ unsigned Alignment(uint32_t style) {
   }
 }
 
-// The frame path runs from (left, bottom - 1) up, across, down and back; a code draws all of
-// it or one part, in one colour or two.
+// One straight piece of a frame, in a pen of its own colour and width.
 void Edge(DeviceContext& dc, Point from, Point to, Colour c, int width) {
   SelectedPen pen(dc, {PenStyle::Solid, width, c});
   dc.Line(from.x, from.y, to.x, to.y);
@@ -24,6 +25,8 @@ void Edge(DeviceContext& dc, Point from, Point to, Colour c, int width) {
 
 }  // namespace
 
+// The frame path runs from (left, bottom - 1) up, across, down and back; a code draws all of
+// it or one part, in one colour or two.
 void DrawControlFrame(DeviceContext& dc, const Rect& r, int code) {
   const Point bottomLeft{r.left, r.bottom - 1};
   const Point topLeft{r.left, r.top};
@@ -57,7 +60,7 @@ void DrawControlFrame(DeviceContext& dc, const Rect& r, int code) {
 
 bool PaintControl(DeviceContext& dc, ControlKind kind, uint32_t style, std::string_view text, const Rect& rect,
                   int frameCode, const LogFont* font) {
-  text = text.substr(0, 178);
+  text = text.substr(0, kMaxPaintedText);
   std::optional<SelectedFont> selected;
   if (font) selected.emplace(dc, *font);
   const BkMode oldMode = dc.SetBkMode(BkMode::Transparent);
