@@ -39,10 +39,7 @@ const TreeStyle& ScreenStyle() {
 
 TreeWindow::TreeWindow(App& app, const Person& proband, const TreeItemFlags& flags, TreeKind kind,
                        uint16_t maxGenerations)
-    : Window(nullptr, "treewindowmenu"),
-      app_(app),
-      layout_(app.db(), kind, flags),
-      generationLimit_(maxGenerations + 1) {
+    : Window(nullptr, "treewindowmenu"), app_(app), layout_(app.db(), kind, flags) {
   setObjectName(QStringLiteral("wintreewindow"));
   setWindowIcon(LoadIcon("treewindow"));
   setWindowTitle(FromAnsi(LoadText(kCaptionText + static_cast<int>(kind))));
@@ -52,7 +49,7 @@ TreeWindow::TreeWindow(App& app, const Person& proband, const TreeItemFlags& fla
   Client()->setAutoFillBackground(true);
   SetScrollUnits(kTreeScrollUnitX, kTreeScrollUnitY);
 
-  root_ = Build(proband, generationLimit_, layout_);
+  root_ = Build(proband, maxGenerations + 1, layout_);
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   move(screen.topLeft() + QPoint(10, 10));
   resize(screen.width() - 20, screen.height() - 20);
@@ -65,18 +62,22 @@ TreeWindow::TreeWindow(App& app, const Person& proband, const TreeItemFlags& fla
 
 TreeWindow::~TreeWindow() = default;
 
+double TreeWindow::scale() const { return OverviewScale(CurrentClientSize(), tree_); }
+
 Size TreeWindow::CurrentClientSize() const {
   const QSize size = ClientSize();
   return {size.width(), size.height()};
 }
 
 void TreeWindow::LayOut() {
-  client_ = CurrentClientSize();
   const TreeExtent extent = LayOutTree(*root_, layout_, app_.printerContext(), TreeFont(), kTreeWindowMetrics);
   tree_ = {extent.width, extent.height};
-  scale_ = OverviewScale(client_, tree_);
-  SetScrollRange(tree_.cx / kTreeScrollUnitX, tree_.cy / kTreeScrollUnitY);
+  SetDetailScrollRange();
 }
+
+void TreeWindow::SetDetailScrollRange() { SetScrollRange(tree_.cx / kTreeScrollUnitX, tree_.cy / kTreeScrollUnitY); }
+
+Rect TreeWindow::ViewOfSavedScroll() const { return ViewRectangle(savedScroll_, CurrentClientSize(), scale()); }
 
 void TreeWindow::OnCommand(int id, int notifyCode, uint32_t param) {
   switch (id) {
@@ -94,14 +95,14 @@ void TreeWindow::SwitchMode() {
     lastMouse_ = {};
     const QPoint scroll = ScrollPosition();
     savedScroll_ = {scroll.x(), scroll.y()};
-    view_ = ViewRectangle(savedScroll_, client_, scale_);
+    view_ = ViewOfSavedScroll();
     SetScrollRange(0, 0);
     ScrollTo(0, 0);
   } else {
     SetMenuItemText(kModeCommand, LoadText(kOverviewText));
     overview_ = false;
-    SetScrollRange(tree_.cx / kTreeScrollUnitX, tree_.cy / kTreeScrollUnitY);
-    const Point scroll = ScrollOfView(view_, scale_);
+    SetDetailScrollRange();
+    const Point scroll = ScrollOfView(view_, scale());
     ScrollTo(scroll.x, scroll.y);
   }
   Client()->update();
@@ -120,16 +121,14 @@ void TreeWindow::ClientMouseMove(QMouseEvent* e) {
     return;
   }
   if (lastMouse_.x != 0 && lastMouse_.y != 0) {
-    view_ = DraggedView(view_, {at.x() - lastMouse_.x, at.y() - lastMouse_.y}, client_);
+    view_ = DraggedView(view_, {at.x() - lastMouse_.x, at.y() - lastMouse_.y}, CurrentClientSize());
     Client()->update();
   }
   lastMouse_ = {at.x(), at.y()};
 }
 
 void TreeWindow::ClientResized(QSize) {
-  client_ = CurrentClientSize();
-  scale_ = OverviewScale(client_, tree_);
-  if (overview_) view_ = ViewRectangle(savedScroll_, client_, scale_);
+  if (overview_) view_ = ViewOfSavedScroll();
 }
 
 void TreeWindow::DrawViewRectangle(DeviceContext& dc) const {
@@ -149,9 +148,10 @@ void TreeWindow::Paint(QPainter& painter, const QRect& area) {
   TreeMapping mapping;
   LogFont font = TreeFont();
   if (overview_) {
-    font = OverviewFont(scale_);
+    const double overviewScale = scale();
+    font = OverviewFont(overviewScale);
     DrawViewRectangle(dc);
-    mapping.scaleX = mapping.scaleY = scale_;
+    mapping.scaleX = mapping.scaleY = overviewScale;
   }
   const SelectedFont selected(dc, font);
   DrawTree(dc, *root_, layout_, kTreeWindowMetrics, mapping, ScreenStyle());

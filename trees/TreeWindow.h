@@ -28,7 +28,8 @@ class TreeWindow : public Window {
   ~TreeWindow() override;
 
   bool overview() const { return overview_; }
-  double scale() const { return scale_; }
+  // The overview's scale for the client area's present size.
+  double scale() const;
   // In overview pixels; meaningful in overview mode.
   const Rect& viewRectangle() const { return view_; }
   // The scroll position detail mode had when the overview was entered.
@@ -48,18 +49,18 @@ class TreeWindow : public Window {
   void LayOut();
   void SwitchMode();
   Size CurrentClientSize() const;
+  void SetDetailScrollRange();
+  // The view rectangle of the scroll position saved when the overview was entered.
+  Rect ViewOfSavedScroll() const;
   void DrawViewRectangle(DeviceContext& dc) const;
 
   App& app_;
   TreeLayout layout_;
   std::unique_ptr<TreeNode> root_;
-  int generationLimit_;
   Size tree_{1, 1};
-  double scale_ = 1.0;
   bool overview_ = false;
-  Size client_;
   Point savedScroll_{1, 1};
-  Point lastMouse_;  // (0, 0): none
+  Point lastMouse_;  // none while either coordinate is 0
   // The rectangle is drawn with every overview paint, since a repaint covers whole areas.
   Rect view_;
 };
