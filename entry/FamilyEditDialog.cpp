@@ -73,7 +73,7 @@ FamilyEditDialog::FamilyEditDialog(QWidget* parent, App& app, Person* individual
     individual_ = individual->number();
   // The persons of a replaced database are gone: the dialog closes with them, telling nobody.
   connect(&app.appSignals(), &AppSignals::DatabaseReplaced, this, [this] {
-    individualShown_ = false;
+    individual_ = 0;
     CloseWindow();
   });
   // An erased person's record is gone: the lists that held it are filled again.
@@ -102,18 +102,15 @@ Family* FamilyEditDialog::LiveFamily(int number) const {
   return family && !family->IsPlaceholder() ? family : nullptr;
 }
 
-Person* FamilyEditDialog::Individual() const { return individualShown_ ? LivePerson(individual_) : nullptr; }
+Person* FamilyEditDialog::Individual() const { return LivePerson(individual_); }
 
 void FamilyEditDialog::SetupWindow() {
-  EnableItem(kMarriageData, false);
   persons_->Refill();
   app_.state().dragActive = false;
-  adoptive_ = false;
-  for (PersonField* field : {individualField_, fatherField_, motherField_}) field->ShowPerson(nullptr);
   SetDragCursors(0);
   WatchReleases();
-  individualShown_ = individual_ != 0;
-  if (individualShown_) Refresh();
+  // Without an individual the refresh leaves the fields at "????" and Marriage data grayed.
+  Refresh();
 }
 
 void FamilyEditDialog::Reload() {

@@ -117,10 +117,9 @@ class FamilyEditDialog : public DialogWindowBase {
   OrderedPersonList* children_ = nullptr;
   QCursor moveman_;
 
-  // The individual by person number, so that a person erased while the dialog is open is
-  // never reached through a stale reference.
+  // The individual by person number (0 while none is shown), so that a person erased while
+  // the dialog is open is never reached through a stale reference.
   int16_t individual_ = 0;
-  bool individualShown_ = false;
   bool adoptive_ = false;
   int dragSource_ = 0;
   Person* dragged_ = nullptr;

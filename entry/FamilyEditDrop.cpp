@@ -62,7 +62,6 @@ void FamilyEditDialog::Drop(int target) {
 void FamilyEditDialog::ApplyDrop(int target, Person& dragged) {
   if (target == kIndividualField) {
     individual_ = dragged.number();
-    individualShown_ = true;
     adoptive_ = false;
     return;
   }
