@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -17,6 +16,7 @@
 #include "model/Links.h"
 #include "model/Profile.h"
 #include "shell/Application.h"
+#include "tests/gedcom/GedcomFixtures.h"
 #include "tests/support/ScriptedSeam.h"
 
 namespace talvikko::testing {
@@ -41,17 +41,14 @@ class CommandTest : public ::testing::Test {
   Database& db() { return app.db(); }
 
   Person& AddPerson(std::string_view name, bool male = true) {
-    auto person = std::make_unique<Person>(static_cast<int16_t>(db().persons.count() + 1));
-    SetPersonField(*person, 21, name);
-    SetPersonField(*person, 2, male ? "M" : "F");
-    Person& added = *person;
-    db().persons.Append(std::move(person));
-    return added;
+    Person& person = test::AppendPerson(db());
+    SetPersonField(person, 21, name);
+    SetPersonField(person, 2, male ? "M" : "F");
+    return person;
   }
 
   Family& AddFamily(Person& husband, Person& wife) {
-    db().families.Append(std::make_unique<Family>(static_cast<int16_t>(db().families.count() + 1)));
-    Family& family = db().families.At(static_cast<std::size_t>(db().families.count() - 1));
+    Family& family = test::AppendFamily(db());
     SetHusband(husband, family, app.prompts());
     SetWife(wife, family, app.prompts());
     return family;
@@ -59,11 +56,6 @@ class CommandTest : public ::testing::Test {
 
   void WriteFile(std::string_view name, std::string_view bytes) const {
     std::ofstream(dir / name, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
-
-  static std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
   }
 
   fs::path dir;

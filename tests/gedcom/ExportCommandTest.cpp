@@ -32,7 +32,7 @@ TEST_F(ExportCommandTest, WritesTheDatabaseAndSaysItIsDone) {
   EXPECT_EQ(seam.LastProposed(), "*.GED");
   EXPECT_EQ(seam.Beeps(), 0);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  const std::string written = ReadFile(dir / "family.ged");
+  const std::string written = test::FileContents(dir / "family.ged");
   EXPECT_EQ(written, ExportGedcom(db(), app.settings(), app.state().todayText, PathText("family.ged")));
   const std::vector<std::string> lines = test::LinesOf(written);
   ASSERT_GE(lines.size(), 7u);

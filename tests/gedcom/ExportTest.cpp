@@ -16,18 +16,12 @@ namespace talvikko {
 namespace {
 
 using Lines = std::vector<std::string>;
+using test::AppendFamily;
+using test::AppendPerson;
 using test::LinesOf;
 
 class Export : public ::testing::Test {
  protected:
-  Person& AddPerson() {
-    db.persons.Append(std::make_unique<Person>(static_cast<int16_t>(db.persons.count() + 1)));
-    return db.persons.At(static_cast<std::size_t>(db.persons.count() - 1));
-  }
-  Family& AddFamily() {
-    db.families.Append(std::make_unique<Family>(static_cast<int16_t>(db.families.count() + 1)));
-    return db.families.At(static_cast<std::size_t>(db.families.count() - 1));
-  }
   void AddPlaceholders(int n) {
     for (int i = 0; i < n; ++i) db.persons.Append(std::make_unique<Person>(0));
   }
@@ -64,15 +58,15 @@ TEST_F(Export, EmptyDatabaseGivesTheHeaderAndTrailer) {
 
 TEST_F(Export, PersonWithoutDataGivesTwoLines) {
   AddPlaceholders(4);
-  AddPerson();
-  AddPerson().SetSex(0);
+  AppendPerson(db);
+  AppendPerson(db).SetSex(0);
   EXPECT_EQ(RecordLines("0 @I5@ INDI"), (Lines{"0 @I5@ INDI", "1 SEX M"}));
   EXPECT_EQ(RecordLines("0 @I6@ INDI"), (Lines{"0 @I6@ INDI", "1 SEX F"}));
 }
 
 TEST_F(Export, PersonLinesInTheirOrder) {
   settings.freeFieldTags = {5, 6, 2};  // PHON, TITL, NATI
-  Person& p = AddPerson();
+  Person& p = AppendPerson(db);
   p.Slot(kSlotName).Set("Anna Maria Berg");
   p.Slot(kSlotMaidenName).Set("Lind");
   p.Slot(kSlotOccupation).Set("Teacher");
@@ -132,7 +126,7 @@ TEST_F(Export, MultiLineTexts) {
   };
   for (const auto& c : cases) {
     db.persons.Clear();
-    AddPerson().Slot(kSlotNotes).Set(c.notes);
+    AppendPerson(db).Slot(kSlotNotes).Set(c.notes);
     Lines expected = {"0 @I1@ INDI", "1 SEX M"};
     expected.insert(expected.end(), c.lines.begin(), c.lines.end());
     EXPECT_EQ(RecordLines("0 @I1@ INDI"), expected) << c.notes;
@@ -140,7 +134,7 @@ TEST_F(Export, MultiLineTexts) {
 }
 
 TEST_F(Export, EventWithOnlyASourceIsNotWritten) {
-  Person& p = AddPerson();
+  Person& p = AppendPerson(db);
   p.Event(kBirth).source.Set("Parish book");
   p.Event(kBirth).SetQuality("2");
   EXPECT_EQ(RecordLines("0 @I1@ INDI"), (Lines{"0 @I1@ INDI", "1 SEX M"}));
@@ -155,7 +149,7 @@ TEST_F(Export, CauseOfDeathFromTheFirstFreeFieldCodedCaus) {
       {{1, 1, 0}, {"1 DEAT", "2 PLAC Oulu", "2 CAUS first"}},
       {{0, 0, 0}, {"1 DEAT", "2 PLAC Oulu"}},
   };
-  Person& p = AddPerson();
+  Person& p = AppendPerson(db);
   p.Event(kDeath).place.Set("Oulu");
   p.Slot(kSlotFreeField1).Set("first");
   p.Slot(kSlotFreeField2).Set("second");
@@ -168,7 +162,7 @@ TEST_F(Export, CauseOfDeathFromTheFirstFreeFieldCodedCaus) {
 }
 
 TEST_F(Export, FamilyLines) {
-  Family& f = AddFamily();
+  Family& f = AppendFamily(db);
   f.SetHusbandNumber(3);
   f.SetWifeNumber(4);
   f.SetChildCount(2);
@@ -208,7 +202,7 @@ TEST_F(Export, MarriageAndDivorceOnlyWhenTheyHoldSomething) {
   };
   for (const auto& c : cases) {
     db.families.Clear();
-    Family& f = AddFamily();
+    Family& f = AppendFamily(db);
     f.SetMarriageDate(c.date);
     f.SetMarriagePlace(c.place);
     f.marriage().source.Set(c.source);
@@ -218,11 +212,11 @@ TEST_F(Export, MarriageAndDivorceOnlyWhenTheyHoldSomething) {
 }
 
 TEST_F(Export, PlaceholdersLeaveGapsInTheNumbers) {
-  AddPerson();
+  AppendPerson(db);
   AddPlaceholders(1);
-  AddPerson();
+  AppendPerson(db);
   db.families.Append(std::make_unique<Family>(0));
-  AddFamily().SetHusbandNumber(3);
+  AppendFamily(db).SetHusbandNumber(3);
   const Lines lines = Exported();
   const Lines records(lines.begin() + 7, lines.end());
   EXPECT_EQ(records, (Lines{"0 @I1@ INDI", "1 SEX M", "0 @I3@ INDI", "1 SEX M", "0 @F2@ FAM", "1 HUSB @I3@",

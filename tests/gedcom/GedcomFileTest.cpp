@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -30,25 +29,14 @@ class GedcomFiles : public ::testing::Test {
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
   }
-  std::string Contents(const std::filesystem::path& path) const {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
 
   std::filesystem::path dir;
 };
 
 std::string TextOf(const GedcomText& text) { return {text.bytes.begin(), text.bytes.end()}; }
 
-// Hands out the chunks in turn, then the end (0) or a read error (-1).
-auto Chunks(std::vector<std::string> chunks, ssize_t last) {
-  return [chunks = std::move(chunks), last, next = std::size_t{0}](std::span<uint8_t> buffer) mutable -> ssize_t {
-    if (next == chunks.size()) return last;
-    const std::string& chunk = chunks[next++];
-    std::memcpy(buffer.data(), chunk.data(), chunk.size());
-    return static_cast<ssize_t>(chunk.size());
-  };
-}
+using test::Chunks;
+using test::FileContents;
 
 TEST_F(GedcomFiles, ReadsEveryChunkToTheEnd) {
   const GedcomText text = ReadGedcomText(Chunks({"0 HEAD\r\n0 @I1", "@ INDI\r\n1 NA", "ME Anna"}, 0));
@@ -86,7 +74,7 @@ TEST_F(GedcomFiles, ReadsAFileAndRefusesWhatIsNoFile) {
 
 TEST_F(GedcomFiles, WritingTellsTheKindOfFailure) {
   EXPECT_EQ(WriteGedcomFile(dir / "out.ged", "0 TRLR\r\n"), WriteOutcome::kWritten);
-  EXPECT_EQ(Contents(dir / "out.ged"), "0 TRLR\r\n");
+  EXPECT_EQ(FileContents(dir / "out.ged"), "0 TRLR\r\n");
   EXPECT_EQ(WriteGedcomFile(dir / "no" / "out.ged", "x"), WriteOutcome::kCannotCreate);
   EXPECT_FALSE(std::filesystem::exists(dir / "no"));
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to fill";
@@ -98,7 +86,7 @@ TEST_F(GedcomFiles, ExportWritesTheFileItNames) {
   db.persons.Append(std::make_unique<Person>(1));
   const std::filesystem::path path = dir / "family.ged";
   ASSERT_EQ(ExportGedcomFile(db, Settings(), "1 Jan 2000", path), WriteOutcome::kWritten);
-  const std::string written = Contents(path);
+  const std::string written = FileContents(path);
   EXPECT_EQ(written, ExportGedcom(db, Settings(), "1 Jan 2000", path.string()));
   EXPECT_NE(written.find("1 FILE " + AnsiUpper(path.string()) + "\r\n"), std::string::npos);
 }

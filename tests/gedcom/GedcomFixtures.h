@@ -1,22 +1,39 @@
 #pragma once
-// Small GEDCOM texts for the tests: lines joined with CR LF, imported with given settings,
-// and exported files split back into their lines.
+// Small GEDCOM texts for the tests: lines joined with CR LF, runs of record lines, imported
+// with given settings, and exported files split back into their lines; records appended to
+// a database under the next number, and a file's text read whole or handed out in chunks.
 
 #include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 #include <vector>
 
 #include "gedcom/GedcomImport.h"
+#include "model/Database.h"
 #include "model/Settings.h"
 
 namespace talvikko::test {
 
-inline std::string Ged(std::initializer_list<std::string_view> lines) {
+// The lines, each ended by CR LF: a braced list of texts or any container of them.
+template <class Lines = std::initializer_list<std::string_view>>
+std::string Ged(const Lines& lines) {
   std::string text;
   for (std::string_view line : lines) text.append(line).append("\r\n");
+  return text;
+}
+
+// `count` level-0 lines with the tag, their cross-references @X1@, @X2@, ...
+inline std::string Records(std::string_view tag, int count) {
+  std::string text;
+  for (int i = 1; i <= count; ++i) text.append("0 @X").append(std::to_string(i)).append("@ ").append(tag).append("\r\n");
   return text;
 }
 
@@ -48,6 +65,32 @@ inline Settings WithFreeFieldTags(int16_t first, int16_t second, int16_t third) 
   Settings settings;
   settings.freeFieldTags = {first, second, third};
   return settings;
+}
+
+// A new record at the end of its collection, numbered by its position.
+inline Person& AppendPerson(Database& db) {
+  db.persons.Append(std::make_unique<Person>(static_cast<int16_t>(db.persons.count() + 1)));
+  return db.persons.At(static_cast<std::size_t>(db.persons.count() - 1));
+}
+inline Family& AppendFamily(Database& db) {
+  db.families.Append(std::make_unique<Family>(static_cast<int16_t>(db.families.count() + 1)));
+  return db.families.At(static_cast<std::size_t>(db.families.count() - 1));
+}
+
+inline std::string FileContents(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A reader for ReadGedcomText that hands out the chunks in turn, then the end (0) or a read
+// error (-1).
+inline auto Chunks(std::vector<std::string> chunks, ssize_t last) {
+  return [chunks = std::move(chunks), last, next = std::size_t{0}](std::span<uint8_t> buffer) mutable -> ssize_t {
+    if (next == chunks.size()) return last;
+    const std::string& chunk = chunks[next++];
+    std::memcpy(buffer.data(), chunk.data(), chunk.size());
+    return static_cast<ssize_t>(chunk.size());
+  };
 }
 
 }  // namespace talvikko::test

@@ -191,12 +191,6 @@ TEST_F(ImportCommandTest, AsksToSaveChangesBeforeTheFileDialog) {
   EXPECT_FALSE(db().dataChanged);
 }
 
-std::string RecordLines(const char* tag, int count) {
-  std::string text;
-  for (int i = 1; i <= count; ++i) text += "0 @X" + std::to_string(i) + "@ " + tag + "\r\n";
-  return text;
-}
-
 struct NotImported {
   const char* what;
   const char* file;     // none: the user cancels
@@ -210,9 +204,9 @@ TEST_F(ImportCommandTest, ImportThatDoesNotGoAheadLeavesTheDatabase) {
       {"cancelled", nullptr, "", nullptr},
       {"no such file", "none.ged", "", "The file cannot be opened"},
       {"a folder", "folder.ged", "", "The file cannot be opened"},
-      {"too many persons", "persons.ged", RecordLines("INDI", 16381),
+      {"too many persons", "persons.ged", test::Records("INDI", 16381),
        "The file has more than 16380 persons or families and cannot be imported"},
-      {"too many families", "families.ged", RecordLines("FAM", 16381),
+      {"too many families", "families.ged", test::Records("FAM", 16381),
        "The file has more than 16380 persons or families and cannot be imported"},
   };
   for (const NotImported& c : cases) {

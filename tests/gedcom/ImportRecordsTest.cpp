@@ -246,11 +246,7 @@ TEST(ImportContext, LinesItCannotUse) {
        {"1 FAMC @F2@", "1 HUSB @I9@", "1 WIFE @i1@", "1 CHIL"}},
       {"the trailer takes anything", {"0 TRLR", "1 NAME x", "2 FOO"}, {}},
   };
-  for (const auto& c : cases) {
-    std::string text;
-    for (const std::string& line : c.lines) text.append(line).append("\r\n");
-    EXPECT_EQ(Import(text).unknownLines, c.unknown) << c.what;
-  }
+  for (const auto& c : cases) EXPECT_EQ(Import(Ged(c.lines)).unknownLines, c.unknown) << c.what;
 }
 
 TEST(ImportContext, DanglingReferenceLinksNothing) {
@@ -272,9 +268,7 @@ TEST(ImportLimits, SixMarriagesAnd36Children) {
   for (int f = 1; f <= 7; ++f) lines.push_back("1 FAMS @F" + std::to_string(f) + "@");
   for (int f = 1; f <= 7; ++f) lines.push_back("0 @F" + std::to_string(f) + "@ FAM");
   for (int c = 1; c <= 37; ++c) lines.push_back("1 CHIL @I1@");
-  std::string text;
-  for (const std::string& line : lines) text.append(line).append("\r\n");
-  const ImportResult r = Import(text);
+  const ImportResult r = Import(Ged(lines));
   EXPECT_EQ(r.persons.At(0).marriageCount(), 6);
   EXPECT_EQ(r.persons.At(0).Marriage(6), 6);
   EXPECT_EQ(r.families.At(6).childCount(), 36);

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -24,6 +23,7 @@ using Lines = std::vector<std::string>;
 using test::BytesOf;
 using test::Ged;
 using test::Import;
+using test::Records;
 
 TEST(Import, CountsAndReportsAsItGoes) {
   const std::string text = Ged({
@@ -96,17 +96,11 @@ TEST(Import, ByteOrderMarkMeansUtf8FromTheFirstLine) {
   EXPECT_EQ(marked.persons.At(0).Name(), "Bront\xEB");
 }
 
-std::string Records(std::string_view tag, int count) {
-  std::string text;
-  for (int i = 1; i <= count; ++i) text.append("0 @X").append(std::to_string(i)).append("@ ").append(tag).append("\n");
-  return text;
-}
-
 TEST(Import, MoreThan16380PersonsOrFamiliesIsRefused) {
   for (std::string_view tag : {"INDI", "FAM"}) {
     int unknown = 0;
     const ImportCallbacks callbacks{nullptr, [&](std::string_view) { ++unknown; }};
-    const std::string text = Records(tag, kMaxEntries + 1) + "1 _X\n";
+    const std::string text = Records(tag, kMaxEntries + 1) + "1 _X\r\n";
     const ImportResult r = ImportGedcom(BytesOf(text), Settings(), callbacks);
     EXPECT_TRUE(r.refused) << tag;
     EXPECT_EQ(r.persons.count(), 0);
@@ -162,13 +156,8 @@ TEST(Import, DatabaseNameFromTheImportedFile) {
 // A read error part-way: the complete lines before it are imported and the result says so.
 TEST(Import, FileReadPartWayKeepsWhatWasRead) {
   const std::string head = Ged({"0 @I1@ INDI", "1 NAME Anna", "0 @I2@ INDI", "1 NAME Be"});
-  bool given = false;
-  const GedcomText text = ReadGedcomText([&](std::span<uint8_t> buffer) -> ssize_t {
-    if (given) return -1;
-    given = true;
-    std::copy(head.begin(), head.end() - 2, buffer.begin());  // the last line end is lost
-    return static_cast<ssize_t>(head.size() - 2);
-  });
+  // The last line end is lost.
+  const GedcomText text = ReadGedcomText(test::Chunks({head.substr(0, head.size() - 2)}, -1));
   ASSERT_FALSE(text.readToEnd);
   const ImportResult r = ImportGedcom(text.bytes, Settings());
   ASSERT_EQ(r.persons.count(), 2);

@@ -25,7 +25,7 @@ TEST_F(MainMenuCommandTest, ImportNamesTheWindowAfterTheFileAndExportWritesIt) {
 
   seam.ExpectSaveFile(Path("again.ged")).ExpectMessage("Export is now completed");
   window.SendCommand(kExportCommand);
-  EXPECT_NE(ReadFile(dir / "again.ged").find("1 NAME Olli\r\n"), std::string::npos);
+  EXPECT_NE(test::FileContents(dir / "again.ged").find("1 NAME Olli\r\n"), std::string::npos);
   EXPECT_TRUE(seam.AllStepsTaken());
 }
 

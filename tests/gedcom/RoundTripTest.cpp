@@ -59,15 +59,13 @@ class RoundTrip : public ::testing::Test {
   }
 
   Person& AddPerson(std::string_view name, bool male) {
-    db.persons.Append(std::make_unique<Person>(static_cast<int16_t>(db.persons.count() + 1)));
-    Person& p = db.persons.At(static_cast<std::size_t>(db.persons.count() - 1));
+    Person& p = test::AppendPerson(db);
     p.Slot(kSlotName).Set(name);
     p.SetSex(male ? 1 : 0);
     return p;
   }
   Family& AddFamily(Person& husband, Person& wife) {
-    db.families.Append(std::make_unique<Family>(static_cast<int16_t>(db.families.count() + 1)));
-    Family& f = db.families.At(static_cast<std::size_t>(db.families.count() - 1));
+    Family& f = test::AppendFamily(db);
     f.SetHusbandNumber(husband.number());
     f.SetWifeNumber(wife.number());
     AddMarriage(husband, f.number());
