@@ -5,6 +5,20 @@
 namespace talvikko {
 namespace {
 
+// The database in the file, or none after telling the user why not: `cannotOpen` when the
+// file cannot be read, the damaged message when it is not a whole database.
+std::optional<DatabaseContents> ReadDatabaseAt(const std::string& fileName, const StreamTypes& types,
+                                               UserPrompts& prompts, int cannotOpen) {
+  const auto bytes = ReadFileBytes(fileName);
+  if (!bytes) {
+    prompts.ShowMessage(cannotOpen, true);
+    return std::nullopt;
+  }
+  auto contents = ReadDatabaseFile(*bytes, types);
+  if (!contents) prompts.ShowMessage(msg::kDamagedDatabase, true);
+  return contents;
+}
+
 void TakeContents(Database& db, DatabaseContents&& contents, std::string fileName) {
   db.persons = std::move(contents.persons);
   db.families = std::move(contents.families);
@@ -48,16 +62,8 @@ void NewDatabase(Database& db) {
 bool OpenDatabase(Database& db, const StreamTypes& types, UserPrompts& prompts) {
   const std::optional<std::string> chosen = prompts.ChooseFileToOpen(kDatabasePattern);
   if (!chosen) return false;
-  const auto bytes = ReadFileBytes(*chosen);
-  if (!bytes) {
-    prompts.ShowMessage(msg::kCannotOpen, true);
-    return false;
-  }
-  auto contents = ReadDatabaseFile(*bytes, types);
-  if (!contents) {
-    prompts.ShowMessage(msg::kDamagedDatabase, true);
-    return false;
-  }
+  auto contents = ReadDatabaseAt(*chosen, types, prompts, msg::kCannotOpen);
+  if (!contents) return false;
   TakeContents(db, std::move(*contents), *chosen);
   return true;
 }
@@ -65,17 +71,8 @@ bool OpenDatabase(Database& db, const StreamTypes& types, UserPrompts& prompts) 
 void AutoOpenDatabase(Database& db, const Settings& settings, const StreamTypes& types, UserPrompts& prompts) {
   const std::string fileName(settings.AutoOpenFile());
   NewDatabase(db);
-  const auto bytes = ReadFileBytes(fileName);
-  if (!bytes) {
-    prompts.ShowMessage(msg::kNoAutoOpenFile, true);
-    return;
-  }
-  auto contents = ReadDatabaseFile(*bytes, types);
-  if (!contents) {
-    prompts.ShowMessage(msg::kDamagedDatabase, true);
-    return;
-  }
-  TakeContents(db, std::move(*contents), fileName);
+  if (auto contents = ReadDatabaseAt(fileName, types, prompts, msg::kNoAutoOpenFile))
+    TakeContents(db, std::move(*contents), fileName);
 }
 
 bool SaveDatabase(Database& db, const Settings& settings, UserPrompts& prompts) {
