@@ -13,6 +13,7 @@
 #include "platform/RecordingDC.h"
 #include "trees/TreeBuild.h"
 #include "trees/TreePlacement.h"
+#include "trees/TreeView.h"
 
 namespace talvikko {
 namespace {
@@ -55,12 +56,11 @@ std::unique_ptr<Database> Descendants(int fanOut) {
 void BM_LayOutDescendantTree(benchmark::State& state) {
   const auto db = Descendants(static_cast<int>(state.range(0)));
   Settings settings;
-  const LogFont font = LogFont::Make(-14, 700, "ARIAL");
   RecordingDC dc;
   for (auto _ : state) {
     TreeLayout layout(*db, TreeKind::Descendant, settings.TreeItems(2));
     auto root = Build(*PersonByNumber(*db, 1), kGenerations + 1, layout);
-    benchmark::DoNotOptimize(LayOutTree(*root, layout, dc, font, kTreeWindowMetrics));
+    benchmark::DoNotOptimize(LayOutTree(*root, layout, dc, TreeFont(), kTreeWindowMetrics));
   }
   state.counters["boxes"] = static_cast<double>(db->persons.count());
 }

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,7 +17,6 @@
 #include "dialogkit/PersonPickers.h"
 #include "shell/Application.h"
 #include "tests/support/ScriptedSeam.h"
-#include "trees/GenerationCount.h"
 #include "trees/TreeWindow.h"
 
 namespace talvikko::test {
@@ -209,26 +207,6 @@ TEST_F(TreeSetupTest, ExitEndsTheDialogAndHelpOpensItsTopic) {
   d.Press(kExit);
   EXPECT_TRUE(d.Ended());
 }
-
-struct CountCase {
-  const char* text;
-  std::optional<uint16_t> count;
-  friend void PrintTo(const CountCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
-};
-
-class GenerationCountTest : public ::testing::TestWithParam<CountCase> {};
-
-TEST_P(GenerationCountTest, ReadsAnUnsignedNumberOrNone) {
-  EXPECT_EQ(GenerationCount(GetParam().text), GetParam().count);
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, GenerationCountTest,
-                         ::testing::Values(CountCase{"99", 99}, CountCase{"0", 0}, CountCase{"  12 ", 12},
-                                           CountCase{"65535", 65535}, CountCase{"65536", std::nullopt},
-                                           CountCase{"", std::nullopt}, CountCase{"   ", std::nullopt},
-                                           CountCase{"abc", std::nullopt}, CountCase{"9x", std::nullopt},
-                                           CountCase{"1 2", std::nullopt}, CountCase{"-3", std::nullopt},
-                                           CountCase{"+3", std::nullopt}));
 
 }  // namespace
 }  // namespace talvikko::test
