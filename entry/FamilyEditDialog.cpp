@@ -21,7 +21,6 @@
 #include "platform/Window.h"
 #include "resources/StringTable.h"
 #include "shell/Application.h"
-#include "shell/Messages.h"
 
 namespace talvikko {
 
@@ -62,8 +61,7 @@ FamilyEditDialog::FamilyEditDialog(QWidget* parent, App& app, Person* individual
   search_ = ItemAs<EditControl>(kSearchField);
   search_->SetCapacity(kFieldCapacity);
   // An edit takes no text from its template; the instruction is shown as the resource words it.
-  for (const ControlTemplate& t : Template().controls)
-    if (t.id == kInstruction) SetItemText(kInstruction, t.text);
+  SetItemText(kInstruction, ItemAs<ControlBase>(kInstruction)->Template().text);
   // The search field and the person list have no label on the screen.
   search_->setAccessibleName(QStringLiteral("Search"));
   persons_->setAccessibleName(QStringLiteral("Persons"));
@@ -220,7 +218,7 @@ void FamilyEditDialog::OpenMarriageData() {
   if (family)
     RunMarriageData(this, app_, *family);
   else
-    ShowMessage(msg::kChooseSpouse, true, this);
+    prompts_.ShowMessage(msg::kChooseSpouse, true);
   FocusItem(kSearchField);
 }
 

@@ -104,8 +104,8 @@ class FamilyEditDialog : public DialogWindowBase {
   void RemoveDroppedLink(Person& individual, Person& dragged);
 
   App& app_;
-  // What the record operations of a drop ask or tell is asked over this dialog.
-  SeamPrompts prompts_;  // asked over this dialog
+  // What the dialog and the record operations of a drop ask or tell stands over this dialog.
+  SeamPrompts prompts_;
   PersonPickerList* persons_ = nullptr;
   EditControl* search_ = nullptr;
   PersonField* individualField_ = nullptr;

@@ -10,7 +10,6 @@
 #include "model/Links.h"
 #include "platform/Controls.h"
 #include "shell/Application.h"
-#include "shell/Messages.h"
 
 namespace talvikko {
 
@@ -102,7 +101,7 @@ void FamilyEditDialog::AddDroppedChild(Person& individual, Person& child) {
     if (family && IsChildOf(*family, child.number())) return;
   }
   if (child.parentFamily() != 0) {
-    ShowMessage(msg::kAlreadyHasParents, true, this);
+    prompts_.ShowMessage(msg::kAlreadyHasParents, true);
     return;
   }
   if (individual.marriageCount() == 0) {
