@@ -2,7 +2,6 @@
 // A zero-terminated text in a field of fixed size (dates, the quality mark, labels and file
 // names of the records).
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -26,10 +25,7 @@ struct FixedText {
     value.copy(bytes.data(), N - 1);
   }
   void Write(ObjectWriter& out) const { out.Chars(std::string_view(bytes.data(), N)); }
-  void Read(ObjectReader& in) {
-    const auto raw = in.Bytes(N);
-    if (!raw.empty()) std::copy(raw.begin(), raw.end(), bytes.begin());
-  }
+  void Read(ObjectReader& in) { in.ReadInto(bytes); }
   friend bool operator==(const FixedText&, const FixedText&) = default;
 };
 

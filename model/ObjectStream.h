@@ -3,6 +3,8 @@
 // object written as its type id followed by its own fields, read back through a registry of
 // type ids. The reader never reads past its bytes; any such attempt marks the stream failed.
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -50,6 +52,12 @@ class ObjectReader {
   int16_t Int16() { return static_cast<int16_t>(Word()); }
   // The next n bytes, or an empty span (and failure) when fewer remain.
   std::span<const uint8_t> Bytes(std::size_t n);
+  // Fills a field of fixed size with the next bytes; it keeps what it held when fewer remain.
+  template <class Byte, std::size_t N>
+  void ReadInto(std::array<Byte, N>& field) {
+    const auto raw = Bytes(N);
+    std::copy(raw.begin(), raw.end(), field.begin());
+  }
 
   // Marks the stream failed for a reason of content (a wrong type id, a count out of range).
   void Fail() { failed_ = true; }

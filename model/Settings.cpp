@@ -17,12 +17,6 @@ void ReadFlags(ObjectReader& in, std::array<bool, N>& flags) {
   for (bool& flag : flags) flag = in.Byte() != 0;
 }
 
-template <std::size_t N>
-void ReadRaw(ObjectReader& in, std::array<uint8_t, N>& raw) {
-  const auto bytes = in.Bytes(N);
-  std::copy(bytes.begin(), bytes.end(), raw.begin());
-}
-
 LogFont ReadFont(ObjectReader& in) {
   return LogFont::FromBytes(in.Bytes(LogFont::kStreamSize).first<LogFont::kStreamSize>());
 }
@@ -85,7 +79,7 @@ Settings Settings::FromBytes(std::span<const uint8_t, kRecordSize> bytes) {
   s.autoSave = in.Byte() != 0;
   s.autoOpen = in.Byte() != 0;
   ReadFlags(in, s.fullSizeWindows);
-  ReadRaw(in, s.reserved1);
+  in.ReadInto(s.reserved1);
   s.autoOpenFile.Read(in);
   s.mainWindowRect.left = in.Int16();
   s.mainWindowRect.top = in.Int16();
@@ -95,7 +89,7 @@ Settings Settings::FromBytes(std::span<const uint8_t, kRecordSize> bytes) {
   s.sortOrder = in.Int16();
   for (int16_t& tag : s.freeFieldTags) tag = in.Int16();
   s.dateFormat = in.Int16();
-  ReadRaw(in, s.reserved2);
+  in.ReadInto(s.reserved2);
   return s;
 }
 

@@ -1,7 +1,5 @@
 #include "model/TextSlot.h"
 
-#include <algorithm>
-
 #include "model/ObjectStream.h"
 
 namespace talvikko {
@@ -37,8 +35,7 @@ void TextSlot::WriteText(ObjectWriter& out) const { out.Chars(bytes_); }
 
 void TextSlot::ReadEntry(ObjectReader& in) {
   pendingLength_ = in.Word();
-  const auto rest = in.Bytes(entryBytes_.size());
-  if (!rest.empty()) std::copy(rest.begin(), rest.end(), entryBytes_.begin());
+  in.ReadInto(entryBytes_);
 }
 
 void TextSlot::ReadText(ObjectReader& in) {
