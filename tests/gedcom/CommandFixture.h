@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 #include "model/Database.h"
 #include "model/Links.h"
@@ -25,15 +24,7 @@ namespace fs = std::filesystem;
 
 class CommandTest : public ::testing::Test {
  protected:
-  CommandTest()
-      : dir(fs::temp_directory_path() /
-            ("talvik-gedcom-ui-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    app.state().profilePath = dir / kProfileFileName;
-  }
-  ~CommandTest() override { fs::remove_all(dir); }
+  CommandTest() { app.state().profilePath = dir / kProfileFileName; }
 
   std::string PathText(std::string_view name) const { return (dir / name).string(); }
   QString Path(std::string_view name) const { return QString::fromStdString(PathText(name)); }
@@ -58,7 +49,7 @@ class CommandTest : public ::testing::Test {
     std::ofstream(dir / name, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
 
-  fs::path dir;
+  const test::ScratchDir dir;
   ScriptedSeam seam;
   App app;
   QWidget owner;

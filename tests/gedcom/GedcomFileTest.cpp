@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -20,17 +19,7 @@ namespace {
 
 class GedcomFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "talvikko-gedcom-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
-  }
-
-  std::filesystem::path dir;
+  const test::ScratchDir dir;
 };
 
 std::string TextOf(const GedcomText& text) { return {text.bytes.begin(), text.bytes.end()}; }
@@ -69,7 +58,7 @@ TEST_F(GedcomFiles, ReadsAFileAndRefusesWhatIsNoFile) {
   EXPECT_TRUE(text->readToEnd);
   EXPECT_EQ(TextOf(*text), bytes);
   EXPECT_FALSE(ReadGedcomFile(dir / "missing.ged"));
-  EXPECT_FALSE(ReadGedcomFile(dir));
+  EXPECT_FALSE(ReadGedcomFile(dir.path()));
 }
 
 TEST_F(GedcomFiles, WritingTellsTheKindOfFailure) {

@@ -167,7 +167,8 @@ TEST(Import, FileReadPartWayKeepsWhatWasRead) {
 }
 
 TEST(Import, FromAFile) {
-  const std::filesystem::path path = std::filesystem::temp_directory_path() / "talvikko-import-test.ged";
+  const test::ScratchDir dir;
+  const std::filesystem::path path = dir / "a.ged";
   std::ofstream(path, std::ios::binary) << Ged({"0 @I1@ INDI", "1 NAME Anna"});
   const auto r = ImportGedcomFile(path, Settings());
   std::filesystem::remove(path);
