@@ -28,7 +28,6 @@ struct TreeLayout {
   std::vector<int> column;
 
   int& NextFree(int level) { return nextFree.at(static_cast<std::size_t>(level - 1)); }
-  int NextFree(int level) const { return nextFree.at(static_cast<std::size_t>(level - 1)); }
   int& Column(int level) { return column.at(static_cast<std::size_t>(level - 1)); }
   int Column(int level) const { return column.at(static_cast<std::size_t>(level - 1)); }
 };
