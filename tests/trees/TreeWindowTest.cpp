@@ -67,6 +67,12 @@ class TreeWindowTest : public ::testing::Test {
 
   static Size ClientOf(const TreeWindow& w) { return {w.ClientSize().width(), w.ClientSize().height()}; }
 
+  // The scale at which the whole tree just fits the window's client area.
+  static double FittingScale(const TreeWindow& w) {
+    const Size client = ClientOf(w);
+    return std::min(static_cast<double>(client.cy) / w.treeSize().cy, static_cast<double>(client.cx) / w.treeSize().cx);
+  }
+
   testing::ScriptedSeam seam;
   App app;
   FamilyBuilder family{app.db()};
@@ -135,8 +141,7 @@ TEST_F(TreeWindowTest, OneBoxOverviewScalesUpAndItsRectangleCoversMoreThanTheCli
   Settle();
   const Size client = ClientOf(*w);
   EXPECT_GT(w->scale(), 1.0);
-  EXPECT_DOUBLE_EQ(w->scale(), std::min(static_cast<double>(client.cy) / w->treeSize().cy,
-                                        static_cast<double>(client.cx) / w->treeSize().cx));
+  EXPECT_DOUBLE_EQ(w->scale(), FittingScale(*w));
   const Rect view = w->viewRectangle();
   EXPECT_EQ(view.left, 0);
   EXPECT_EQ(view.top, 0);
@@ -203,8 +208,7 @@ TEST_F(TreeWindowTest, ResizingTheOverviewKeepsTheScrollPositionAndRescalesTheRe
   Settle();
 
   const Size client = ClientOf(*w);
-  const double scale = std::min(static_cast<double>(client.cy) / w->treeSize().cy,
-                                static_cast<double>(client.cx) / w->treeSize().cx);
+  const double scale = FittingScale(*w);
   EXPECT_DOUBLE_EQ(w->scale(), scale);
   const Rect after = w->viewRectangle();
   EXPECT_NE(after, before);
