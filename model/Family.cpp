@@ -12,6 +12,20 @@ void Family::SetChild(int i, int16_t person) {
   if (i >= 1 && i <= kMaxChildren) header_[kFirstChildWord + i - 1] = person;
 }
 
+int Family::ChildPosition(int16_t person) const {
+  for (int i = 1; i <= childCount(); ++i)
+    if (Child(i) == person) return i;
+  return 0;
+}
+
+bool Family::AppendChild(int16_t person) {
+  if (childCount() >= kMaxChildren) return false;
+  const int position = childCount() + 1;
+  SetChild(position, person);
+  SetChildCount(static_cast<int16_t>(position));
+  return true;
+}
+
 void Family::Write(ObjectWriter& out) const {
   for (int16_t word : header_) out.Int16(word);
   marriage_.WriteBlock(out);

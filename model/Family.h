@@ -40,6 +40,10 @@ class Family final : public Streamable {
   // Person number of child i (1-36); 0 for any other i.
   int16_t Child(int i) const;
   void SetChild(int i, int16_t person);
+  // The 1-based position of the person among the children; 0 when not one of them.
+  int ChildPosition(int16_t person) const;
+  // Puts the person after the last child; false, changing nothing, with 36 children.
+  bool AppendChild(int16_t person);
 
   EventRecord& marriage() { return marriage_; }
   const EventRecord& marriage() const { return marriage_; }

@@ -8,13 +8,7 @@ bool SetFamilyField(Family& family, int code, FieldValue value) {
     case 1: family.SetHusbandNumber(value.number()); break;
     case 2: family.SetWifeNumber(value.number()); break;
     case 4: family.SetNumber(value.number()); break;
-    case 5:
-      if (family.childCount() < kMaxChildren) {
-        const int position = family.childCount() + 1;
-        family.SetChild(position, value.number());
-        family.SetChildCount(static_cast<int16_t>(position));
-      }
-      break;
+    case 5: family.AppendChild(value.number()); break;
     case 30: family.SetMarriageDate(text); break;
     case 31: family.SetMarriagePlace(text); break;
     case 32: family.marriage().SetQuality(text); break;

@@ -74,12 +74,7 @@ bool SetWife(Person& person, Family& family, UserPrompts& prompts) {
 }
 
 bool AddChild(Person& person, Family& family) {
-  for (int i = 1; i <= family.childCount(); ++i)
-    if (family.Child(i) == person.number()) return false;
-  if (family.childCount() >= kMaxChildren) return false;
-  const int position = family.childCount() + 1;
-  family.SetChild(position, person.number());
-  family.SetChildCount(static_cast<int16_t>(position));
+  if (family.ChildPosition(person.number()) != 0 || !family.AppendChild(person.number())) return false;
   person.SetParentFamily(family.number());
   return true;
 }
@@ -104,12 +99,9 @@ bool RemoveFromFamily(Database& db, int personNumber, Family& family) {
     DropSpouse(db, a, number);
     family.SetWifeNumber(0);
   }
-  for (int i = 1; i <= family.childCount(); ++i) {
-    if (family.Child(i) == a) {
-      ClearParentFamily(db, a, number);
-      RemoveChildAt(family, i);
-      break;
-    }
+  if (const int position = family.ChildPosition(a)) {
+    ClearParentFamily(db, a, number);
+    RemoveChildAt(family, position);
   }
 
   const bool hasSpouse = family.husband() != 0 || family.wife() != 0;

@@ -18,6 +18,15 @@ TEST(Family, NewFamilyHasTheInstallationForm) {
   EXPECT_TRUE(Family(0).IsPlaceholder());
 }
 
+TEST(Family, ChildrenAreFoundByTheirPosition) {
+  Family f(1);
+  for (int16_t child : {7, 3, 9}) ASSERT_TRUE(f.AppendChild(child));
+  EXPECT_EQ(f.ChildPosition(7), 1);
+  EXPECT_EQ(f.ChildPosition(9), 3);
+  EXPECT_EQ(f.ChildPosition(4), 0);
+  EXPECT_EQ(f.ChildPosition(0), 0);  // the free positions hold 0, but are no child
+}
+
 TEST(FamilyFields, CodesSetTheirDatum) {
   Family f(0);
   EXPECT_TRUE(SetFamilyField(f, 1, 5));
