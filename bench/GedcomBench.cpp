@@ -1,7 +1,8 @@
 // GEDCOM import and export of a large database (16000 persons, 8000 families with events,
-// sources and notes) against the plain file work they cannot avoid: the import against
-// reading the file's lines three times, the export against writing as many bytes with
-// plain buffered writes.
+// sources and notes) against plain file work of the same size: the import against reading
+// the file's lines three times, as a reader that opens the file anew for counting,
+// collecting and filling would, the export against writing as many bytes with plain
+// buffered writes.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 #include "gedcom/GedcomExport.h"
 #include "gedcom/GedcomImport.h"
@@ -59,12 +61,14 @@ std::unique_ptr<Database> MakeDatabase() {
   return db;
 }
 
-// The database and its exported file, made once.
+// The database and its exported file, made once; the files are named after the process, so
+// that two runs at the same time keep apart.
 struct Fixture {
   Settings settings;
   std::unique_ptr<Database> db = MakeDatabase();
-  std::filesystem::path file = std::filesystem::temp_directory_path() / "talvikko-bench.ged";
-  std::filesystem::path output = std::filesystem::temp_directory_path() / "talvikko-bench-out.ged";
+  std::string stem = "talvikko-bench-" + std::to_string(::getpid());
+  std::filesystem::path file = std::filesystem::temp_directory_path() / (stem + ".ged");
+  std::filesystem::path output = std::filesystem::temp_directory_path() / (stem + "-out.ged");
   std::string bytes;
 
   Fixture() {
@@ -124,6 +128,10 @@ void BM_WritePlainBytes(benchmark::State& state) {
   const std::string_view bytes = f.bytes;
   for (auto _ : state) {
     std::FILE* out = std::fopen(f.output.c_str(), "wb");
+    if (out == nullptr) {
+      state.SkipWithError("cannot create the file");
+      break;
+    }
     for (std::size_t start = 0; start < bytes.size();) {
       const std::size_t end = bytes.find('\n', start) + 1;
       std::fwrite(bytes.data() + start, 1, end - start, out);
