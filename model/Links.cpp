@@ -1,6 +1,5 @@
 #include "model/Links.h"
 
-#include <array>
 #include <memory>
 #include <optional>
 
@@ -146,12 +145,8 @@ bool LinkSpouses(Database& db, Person& first, Person& second, UserPrompts& promp
 void DeletePerson(Database& db, Person& person, bool inList) {
   const int16_t a = person.number();
   if (Family* parents = FamilyByNumber(db, person.parentFamily())) RemoveFromFamily(db, a, *parents);
-
-  std::array<int16_t, kMaxMarriages> own{};
-  const int count = person.marriageCount();
-  for (int i = 1; i <= count; ++i) own[static_cast<std::size_t>(i - 1)] = person.Marriage(i);
-  for (int i = 0; i < count; ++i)
-    if (Family* family = FamilyByNumber(db, own[static_cast<std::size_t>(i)])) RemoveFromFamily(db, a, *family);
+  for (const int16_t number : person.Marriages())
+    if (Family* family = FamilyByNumber(db, number)) RemoveFromFamily(db, a, *family);
 
   if (inList && PersonByNumber(db, a) == &person) db.persons.ReplaceWithPlaceholder(a);
   db.dataChanged = true;

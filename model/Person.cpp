@@ -1,5 +1,7 @@
 #include "model/Person.h"
 
+#include <algorithm>
+
 namespace talvikko {
 namespace {
 
@@ -28,6 +30,13 @@ int16_t Person::Marriage(int i) const {
 
 void Person::SetMarriage(int i, int16_t family) {
   if (i >= 1 && i <= kMaxMarriages) header_[kFirstMarriageWord + i - 1] = family;
+}
+
+std::array<int16_t, kMaxMarriages> Person::Marriages() const {
+  std::array<int16_t, kMaxMarriages> families{};
+  const int count = std::min<int>(marriageCount(), kMaxMarriages);
+  for (int i = 1; i <= count; ++i) families[static_cast<std::size_t>(i - 1)] = Marriage(i);
+  return families;
 }
 
 void Person::Write(ObjectWriter& out) const {

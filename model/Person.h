@@ -5,6 +5,7 @@
 // whatever counts of header words, slots and events it carries (at least 20, 10 and 4) and
 // is written back with them.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -66,6 +67,9 @@ class Person final : public Streamable {
   // Family number at position i (1-6); 0 for any other i.
   int16_t Marriage(int i) const;
   void SetMarriage(int i, int16_t family);
+  // A copy of positions 1..marriageCount, 0 after them: taking the person out of a family
+  // shortens the list, so a walk that does so goes over the copy.
+  std::array<int16_t, kMaxMarriages> Marriages() const;
 
   // A scratch level number of the descendant collection and the coloured person list.
   int16_t generation() const { return header_[kGenerationWord]; }

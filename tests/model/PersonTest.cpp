@@ -185,6 +185,13 @@ TEST(Marriages, AddTakesTheLowestFreePositionOnce) {
   EXPECT_EQ(Marriages(p), (std::array<int, 6>{1, 2, 3, 4, 5, 6}));
 }
 
+TEST(Marriages, CopyHoldsOnlyTheCountedPositions) {
+  Person p = WithMarriages({4, 9, 2});
+  EXPECT_EQ(p.Marriages(), (std::array<int16_t, 6>{4, 9, 2, 0, 0, 0}));
+  p.SetMarriageCount(2);
+  EXPECT_EQ(p.Marriages(), (std::array<int16_t, 6>{4, 9, 0, 0, 0, 0}));
+}
+
 TEST(Marriages, DropMovesTheLaterOnesUp) {
   Person p = WithMarriages({4, 9, 2});
   DropMarriage(p, 9);
