@@ -18,10 +18,11 @@ constexpr std::array<char16_t, 0x2F> kSpecials = {
     0,      0,      0,      0,      0x1D49, 0x1D52, 0x00DF};                         // C9-CF
 
 constexpr unsigned char kFirstSpecial = 0xA1;
+// From here on the bytes are diacritics, which come before their letter.
+constexpr unsigned char kFirstDiacritic = 0xE0;
 
 // The non-sort marks around a title's leading article and the two joiners show nothing.
 bool IsInvisibleMark(unsigned char c) { return c == 0x88 || c == 0x89 || c == 0x8D || c == 0x8E; }
-constexpr unsigned char kFirstDiacritic = 0xE0;
 
 // The ANSI letters a diacritic makes of the base letters, position by position.
 struct Composition {
