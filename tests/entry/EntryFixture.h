@@ -3,11 +3,13 @@
 // and a small database built through the model's operations.
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/Database.h"
 #include "model/Links.h"
@@ -41,11 +43,22 @@ class EntryTest : public ::testing::Test {
     return family;
   }
 
+  // The lines of a list box or of a combo box's list.
   static std::vector<std::string> Lines(const Dialog& d, int listId) {
     std::vector<std::string> lines;
-    const auto* list = d.ItemAs<ListBoxControl>(listId);
-    for (int i = 0; list && i < list->Count(); ++i) lines.push_back(list->LineText(i));
+    auto read = [&lines](const auto* list) {
+      for (int i = 0; list && i < list->Count(); ++i) lines.push_back(list->LineText(i));
+    };
+    read(d.ItemAs<ListBoxControl>(listId));
+    read(d.ItemAs<ComboBoxControl>(listId));
     return lines;
+  }
+
+  // The first line with this text, or -1.
+  static int LineOf(const Dialog& d, int listId, std::string_view text) {
+    const std::vector<std::string> lines = Lines(d, listId);
+    const auto at = std::find(lines.begin(), lines.end(), text);
+    return at == lines.end() ? -1 : static_cast<int>(at - lines.begin());
   }
 
   static void Type(Dialog& d, int id, const char* text) { QTest::keyClicks(d.Item(id), text); }

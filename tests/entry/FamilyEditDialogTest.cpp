@@ -2,7 +2,6 @@
 // the search in the person list, the move menus, the marriage data button, and what its
 // parent hears when it closes.
 
-#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <utility>
@@ -115,8 +114,7 @@ TEST_P(SearchTest, SelectsTheFirstBeginningWithTheTextOnTheThirdVisibleRow) {
     EXPECT_EQ(persons->Selection(), -1);
     return;
   }
-  const std::vector<std::string> lines = Lines(*dialog, kPersonList);
-  const int line = static_cast<int>(std::find(lines.begin(), lines.end(), GetParam().found) - lines.begin());
+  const int line = LineOf(*dialog, kPersonList, GetParam().found);
   ASSERT_GE(line, 3);
   EXPECT_EQ(persons->Selection(), line);
   EXPECT_EQ(persons->TopIndex(), line - 2);

@@ -70,11 +70,9 @@ class FamilyEditTest : public EntryTest {
 
   // Presses the left button on the person's line of the person list and moves it a little.
   void DragFromPersonList(const std::string& name) {
-    auto* list = dialog->ItemAs<PersonPickerList>(kPersonList);
-    int line = 0;
-    while (line < list->Count() && list->LineText(line) != name) ++line;
-    ASSERT_LT(line, list->Count()) << name << " is not in the person list";
-    PressAndMove(list->viewport(), list->visualItemRect(list->item(line)).center());
+    const int line = LineOf(*dialog, kPersonList, name);
+    ASSERT_GE(line, 0) << name << " is not in the person list";
+    DragFrom(kPersonList, line);
   }
 
   // The same from a line of the spouses or children list, or from a person field.

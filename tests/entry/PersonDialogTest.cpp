@@ -49,17 +49,11 @@ class PersonDialogTest : public EntryTest {
   }
 
   static PersonPickerCombo& Picker(PersonDialog& d) { return *d.ItemAs<PersonPickerCombo>(kPicker); }
-  static std::vector<std::string> PickerLines(PersonDialog& d) {
-    std::vector<std::string> lines;
-    for (int i = 0; i < Picker(d).Count(); ++i) lines.push_back(Picker(d).LineText(i));
-    return lines;
-  }
   // Picks the person by name in the picker and presses Show.
   static void Show(PersonDialog& d, const std::string& name) {
-    const std::vector<std::string> lines = PickerLines(d);
-    const auto at = std::find(lines.begin(), lines.end(), name);
-    ASSERT_NE(at, lines.end()) << name;
-    Picker(d).SetSelection(static_cast<int>(at - lines.begin()));
+    const int line = LineOf(d, kPicker, name);
+    ASSERT_GE(line, 0) << name;
+    Picker(d).SetSelection(line);
     d.Press(kShow);
   }
   static void Retype(Dialog& page, int id, const char* text) {
@@ -75,7 +69,7 @@ class PersonDialogTest : public EntryTest {
 TEST_F(PersonDialogTest, OpensEmptyWithOnlyThePickerAndItsButtonsActive) {
   Run([](PersonDialog& d) {
     EXPECT_EQ(d.windowTitle(), "No person selected");
-    EXPECT_EQ(PickerLines(d), (std::vector<std::string>{"Aapo Virtanen", "Bertta Virtanen", "Cecilia Virtanen"}));
+    EXPECT_EQ(Lines(d, kPicker), (std::vector<std::string>{"Aapo Virtanen", "Bertta Virtanen", "Cecilia Virtanen"}));
     for (int id = 171; id <= 177; ++id) EXPECT_FALSE(d.IsItemEnabled(id)) << id;
     for (int id = 151; id <= 154; ++id) EXPECT_FALSE(d.Page(1).IsItemEnabled(id)) << id;
     for (int id : {kShow, kNew, kExit, 999}) EXPECT_TRUE(d.IsItemEnabled(id)) << id;
@@ -277,7 +271,7 @@ TEST_F(PersonDialogTest, ANewPersonEntersPersonListAtItsFirstCommit) {
     Type(d, kName, "Daniel Virtanen");
     Key(d.Item(kName), Qt::Key_Return);  // Enter commits and clears the form
     EXPECT_EQ(d.windowTitle(), "No person selected");
-    EXPECT_EQ(PickerLines(d).size(), 4u);
+    EXPECT_EQ(Lines(d, kPicker).size(), 4u);
     d.Press(kExit);
   });
   ASSERT_EQ(db().persons.count(), 4);
@@ -299,7 +293,7 @@ TEST_F(PersonDialogTest, ErasingLeavesAPlaceholderAndTheNextNewGetsCountPlusOne)
     EXPECT_EQ(d.windowTitle(), "Bertta Virtanen");
     d.Press(kDelete);  // answered Yes
     EXPECT_EQ(d.windowTitle(), "No person selected");
-    EXPECT_EQ(PickerLines(d), (std::vector<std::string>{"Aapo Virtanen", "Cecilia Virtanen"}));
+    EXPECT_EQ(Lines(d, kPicker), (std::vector<std::string>{"Aapo Virtanen", "Cecilia Virtanen"}));
     EXPECT_EQ(d.focusWidget(), d.Item(kPicker));
     d.Press(kNew);
     Type(d, kName, "Daniel Virtanen");
@@ -367,9 +361,9 @@ TEST_F(PersonDialogTest, AChangedNameReordersThePickerAtOnce) {
     Show(d, "Aapo Virtanen");
     Retype(d, kName, "Ulla Virtanen");
     d.Press(172);  // still on the form: nothing committed yet
-    EXPECT_EQ(PickerLines(d).front(), "Aapo Virtanen");
+    EXPECT_EQ(Lines(d, kPicker).front(), "Aapo Virtanen");
     d.SendCommand(kIdOk);
-    EXPECT_EQ(PickerLines(d), (std::vector<std::string>{"Bertta Virtanen", "Cecilia Virtanen", "Ulla Virtanen"}));
+    EXPECT_EQ(Lines(d, kPicker), (std::vector<std::string>{"Bertta Virtanen", "Cecilia Virtanen", "Ulla Virtanen"}));
     EXPECT_EQ(d.focusWidget(), d.Item(kPicker));
     d.Press(kExit);
   });
