@@ -25,4 +25,10 @@ const Person* PersonByNumber(const Database& db, int number);
 Family* FamilyByNumber(Database& db, int number);
 const Family* FamilyByNumber(const Database& db, int number);
 
+// The same, but none also for a placeholder: the record of a person or family that exists.
+Person* LivePersonByNumber(Database& db, int number);
+const Person* LivePersonByNumber(const Database& db, int number);
+Family* LiveFamilyByNumber(Database& db, int number);
+const Family* LiveFamilyByNumber(const Database& db, int number);
+
 }  // namespace talvikko

@@ -54,8 +54,8 @@ std::optional<bool> JoinExistingFamily(Database& db, const Person& member, Perso
                                        UserPrompts& prompts) {
   if (joining.marriageCount() >= kMaxMarriages) return std::nullopt;
   for (int i = 1; i <= member.marriageCount(); ++i) {
-    Family* family = FamilyByNumber(db, member.Marriage(i));
-    if (family == nullptr || family->IsPlaceholder()) continue;
+    Family* family = LiveFamilyByNumber(db, member.Marriage(i));
+    if (family == nullptr) continue;
     const int16_t place = joining.IsMale() ? family->husband() : family->wife();
     if (place == 0 && prompts.UseMarriage(*family)) return SetSpouse(joining, *family, joining.IsMale(), prompts);
   }

@@ -59,6 +59,16 @@ TEST_F(LinksTest, LookupByNumberGivesNoneOutsideTheList) {
   EXPECT_EQ(FamilyByNumber(db, 0), nullptr);
   EXPECT_EQ(FamilyByNumber(db, 2), nullptr);
   EXPECT_EQ(FamilyByNumber(std::as_const(db), 1)->number(), 1);
+
+  // A placeholder is found by its number, but is no live record.
+  db.persons.ReplaceWithPlaceholder(2);
+  db.families.ReplaceWithPlaceholder(1);
+  ASSERT_NE(PersonByNumber(db, 2), nullptr);
+  EXPECT_EQ(LivePersonByNumber(db, 2), nullptr);
+  EXPECT_EQ(LivePersonByNumber(std::as_const(db), 1), &P(1));
+  EXPECT_EQ(LivePersonByNumber(db, 3), nullptr);
+  ASSERT_NE(FamilyByNumber(db, 1), nullptr);
+  EXPECT_EQ(LiveFamilyByNumber(std::as_const(db), 1), nullptr);
 }
 
 TEST_F(LinksTest, SpouseOfTheWrongSexIsRefused) {
