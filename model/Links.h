@@ -41,8 +41,9 @@ bool RemoveFromFamily(Database& db, int personNumber, Family& family);
 bool LinkSpouses(Database& db, Person& first, Person& second, UserPrompts& prompts);
 
 // Takes the person out of the family of birth and of every own family, then puts a
-// placeholder at the person's position when the person is in the list (inList); a person
-// still being created in the person dialog is left to the dialog. Sets dataChanged.
+// placeholder at the person's position when the person is in the list (inList), which
+// destroys `person`; a person still being created in the person dialog is left to the
+// dialog. Sets dataChanged.
 void DeletePerson(Database& db, Person& person, bool inList);
 
 }  // namespace talvikko

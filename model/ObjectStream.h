@@ -126,8 +126,8 @@ class StreamTypes {
   std::map<uint16_t, ReadFunction> readers_;
 };
 
-// The start-up registers the records and collections of the database file (1000, 1001,
-// 1004, 1005), then the settings record of the profile file (1002).
+// The start-up registers the settings record of the profile file (1002) and the records and
+// collections of the database file (1000, 1001, 1004, 1005).
 void RegisterRecordTypes(StreamTypes& types);
 void RegisterSettingsType(StreamTypes& types);
 
