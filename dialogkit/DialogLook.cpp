@@ -24,6 +24,8 @@ int DialogLook::LoadedPatterns() const {
   return static_cast<int>(std::count_if(patterns_.begin(), patterns_.end(), [](const auto& p) { return p.has_value(); }));
 }
 
+QBrush DialogLook::PaletteBrush(int n) { return QBrush(ToQColor(PaletteColour(n))); }
+
 LogFont DialogLogFont(const QFont& dialogFont) { return LogFontFromFont(dialogFont, LogFont::Make(0, 400, "ARIAL")); }
 
 DialogLook& SharedLook() {

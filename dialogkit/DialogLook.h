@@ -29,6 +29,9 @@ class DialogLook {
   // How many pattern bitmaps have been loaded so far.
   int LoadedPatterns() const;
 
+  // A solid brush of default-palette entry n.
+  static QBrush PaletteBrush(int n);
+
  private:
   QPixmap strip_;
   QBrush background_;
