@@ -106,10 +106,6 @@ class ButtonControl : public QPushButton, public ControlBase {
   ButtonControl(QWidget* parent, const ControlTemplate& t);
   std::string Text() const override;
   void SetText(std::string_view ansi) override;
-  bool IsDefault() const { return tmpl().kind == ControlKind::DefButton; }
-
- private:
-  const ControlTemplate& tmpl() const { return Template(); }
 };
 
 class CheckBoxControl : public QCheckBox, public ControlBase {

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
 #include <cmath>
 #include <stdexcept>
 

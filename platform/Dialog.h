@@ -79,6 +79,10 @@ class Dialog : public QDialog {
   // What a click on a push button does: the button's command to the dialog.
   void Press(int id);
 
+  // Lets a dialog paint one of its statics or edits itself; false leaves the control's own
+  // painting. DialogBase paints the controls with negative ids.
+  virtual bool PaintControl(QWidget* control, QPainter& painter);
+
  protected:
   // After the controls exist and before the dialog is first shown.
   virtual void SetupWindow() {}
@@ -89,13 +93,6 @@ class Dialog : public QDialog {
   virtual bool OnMessage(int message, uintptr_t wParam, intptr_t lParam, intptr_t& result);
   // The id that Enter sends: the default button's, else 1.
   int DefaultCommandId() const;
-
- public:
-  // Lets a dialog paint one of its statics or edits itself; false leaves the control's own
-  // painting. DialogBase paints the controls with negative ids.
-  virtual bool PaintControl(QWidget* control, QPainter& painter);
-
- protected:
 
   bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;

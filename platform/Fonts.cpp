@@ -2,8 +2,8 @@
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "platform/TextCodec.h"
 
