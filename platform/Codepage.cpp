@@ -25,11 +25,6 @@ constexpr std::array<char16_t, 128> kOemHigh = {
     0x221E, 0x03C6, 0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0};
 
-char AnsiOrQuestionMark(char32_t c) {
-  const auto b = UnicodeToAnsi(c);
-  return static_cast<char>(b ? *b : '?');
-}
-
 }  // namespace
 
 char32_t AnsiToUnicode(unsigned char c) {
@@ -43,6 +38,11 @@ std::optional<unsigned char> UnicodeToAnsi(char32_t c) {
     if (kAnsiHigh[i] == c) return static_cast<unsigned char>(0x80 + i);
   }
   return std::nullopt;
+}
+
+char AnsiOrQuestionMark(char32_t c) {
+  const auto b = UnicodeToAnsi(c);
+  return static_cast<char>(b ? *b : '?');
 }
 
 std::string AnsiToUtf8(std::string_view ansi) {

@@ -15,6 +15,8 @@ char32_t AnsiToUnicode(unsigned char c);
 
 // The Windows ANSI byte of a Unicode character, or none when the code page has no form of it.
 std::optional<unsigned char> UnicodeToAnsi(char32_t c);
+// The same byte as a character of a text, "?" when the code page has no form of it.
+char AnsiOrQuestionMark(char32_t c);
 
 // Whole texts. Characters without an ANSI form become "?".
 std::string AnsiToUtf8(std::string_view ansi);

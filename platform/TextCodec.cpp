@@ -16,10 +16,7 @@ QString FromAnsi(std::string_view ansi) {
 std::string ToAnsi(const QString& text) {
   std::string out;
   out.reserve(static_cast<std::size_t>(text.size()));
-  for (const char32_t c : text.toUcs4()) {
-    const auto b = UnicodeToAnsi(c);
-    out += static_cast<char>(b ? *b : '?');
-  }
+  for (const char32_t c : text.toUcs4()) out += AnsiOrQuestionMark(c);
   return out;
 }
 
