@@ -5,28 +5,15 @@
 #include <cstdint>
 #include <span>
 
+#include "RegisteredTypes.h"
 #include "model/DatabaseFile.h"
-
-namespace {
-
-const talvikko::StreamTypes& Types() {
-  static const talvikko::StreamTypes types = [] {
-    talvikko::StreamTypes t;
-    talvikko::RegisterRecordTypes(t);
-    talvikko::RegisterSettingsType(t);
-    return t;
-  }();
-  return types;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   using namespace talvikko;
-  const auto contents = ReadDatabaseFile(std::span(data, size), Types());
+  const auto contents = ReadDatabaseFile(std::span(data, size), fuzz::RegisteredTypes());
   if (!contents) return 0;
   const auto written = DatabaseFileBytes(contents->persons, contents->families);
-  const auto again = ReadDatabaseFile(written, Types());
+  const auto again = ReadDatabaseFile(written, fuzz::RegisteredTypes());
   if (!again || DatabaseFileBytes(again->persons, again->families) != written) __builtin_trap();
   return 0;
 }

@@ -5,28 +5,15 @@
 #include <cstdint>
 #include <span>
 
+#include "RegisteredTypes.h"
 #include "model/Profile.h"
-
-namespace {
-
-const talvikko::StreamTypes& Types() {
-  static const talvikko::StreamTypes types = [] {
-    talvikko::StreamTypes t;
-    talvikko::RegisterRecordTypes(t);
-    talvikko::RegisterSettingsType(t);
-    return t;
-  }();
-  return types;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   using namespace talvikko;
-  const auto settings = ReadProfile(std::span(data, size), Types());
+  const auto settings = ReadProfile(std::span(data, size), fuzz::RegisteredTypes());
   if (!settings) return 0;
   const auto written = ProfileBytes(*settings);
-  const auto again = ReadProfile(written, Types());
+  const auto again = ReadProfile(written, fuzz::RegisteredTypes());
   if (!again || ProfileBytes(*again) != written) __builtin_trap();
   return 0;
 }
