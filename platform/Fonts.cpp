@@ -8,6 +8,14 @@
 #include "platform/TextCodec.h"
 
 namespace talvikko {
+namespace {
+
+// The metrics of a font in pixels of the device, or of the screen when there is none.
+QFontMetricsF MetricsOn(const QFont& font, const QPaintDevice* device) {
+  return device ? QFontMetricsF(font, device) : QFontMetricsF(font);
+}
+
+}  // namespace
 
 QString FamilyForFace(std::string_view face) {
   const QString f = FromAnsi(face).trimmed();
@@ -36,15 +44,13 @@ QFont FontFromLogFont(const LogFont& lf, const QPaintDevice* device) {
     // A positive height is the whole cell (ascent + descent); find the character size that fills it.
     QFont probe = font;
     probe.setPixelSize(100);
-    const QFontMetricsF m = device ? QFontMetricsF(probe, device) : QFontMetricsF(probe);
+    const QFontMetricsF m = MetricsOn(probe, device);
     const double cell = m.ascent() + m.descent();
     pixels = cell > 0 ? static_cast<int>(std::lround(lf.height * 100.0 / cell)) : lf.height;
   }
   font.setPixelSize(std::max(1, pixels));
   if (lf.width > 0) {
-    QFont probe = font;
-    const QFontMetricsF m = device ? QFontMetricsF(probe, device) : QFontMetricsF(probe);
-    const double average = m.averageCharWidth();
+    const double average = MetricsOn(font, device).averageCharWidth();
     if (average > 0) font.setStretch(std::clamp(static_cast<int>(std::lround(lf.width * 100.0 / average)), 1, 4000));
   }
   return font;

@@ -88,9 +88,7 @@ std::optional<LogFont> ScreenSeam::ChooseFont(QWidget* owner, const LogFont& ini
   const QFont chosen = QFontDialog::getFont(&ok, FontFromLogFont(initial), owner, QString(),
                                             QFontDialog::ScalableFonts);
   if (!ok) return std::nullopt;
-  QFont f = chosen;
-  if (f.pixelSize() <= 0) f.setPixelSize(std::max(1, static_cast<int>(f.pointSizeF() * 96.0 / 72.0 + 0.5)));
-  return LogFontFromFont(f, initial);
+  return LogFontFromFont(chosen, initial);
 }
 
 std::optional<PageRange> ScreenSeam::PrintDialog(QWidget* owner, QPrinter& printer, int pageCount) {

@@ -86,5 +86,22 @@ TEST(Fonts, ArialIsDrawnInLiberationSansOfTheCharacterHeight) {
   EXPECT_GT(cell.pixelSize(), 30);
 }
 
+TEST(Fonts, AChosenFontBecomesACharacterHeightInPixels) {
+  QFont points(QStringLiteral("Liberation Sans"));
+  points.setPointSize(12);  // 16 pixels at 96 per inch
+  QFont pixels(QStringLiteral("Liberation Serif"));
+  pixels.setPixelSize(20);
+  pixels.setBold(true);
+  const LogFont base = LogFont::Make(-10, 400, "HELV");
+  const LogFont fromPoints = LogFontFromFont(points, base);
+  EXPECT_EQ(fromPoints.height, -16);
+  EXPECT_EQ(fromPoints.weight, 400);
+  EXPECT_EQ(fromPoints.Face(), "ARIAL");
+  const LogFont fromPixels = LogFontFromFont(pixels, base);
+  EXPECT_EQ(fromPixels.height, -20);
+  EXPECT_EQ(fromPixels.weight, 700);
+  EXPECT_EQ(fromPixels.Face(), "Liberation Serif");
+}
+
 }  // namespace
 }  // namespace talvikko
