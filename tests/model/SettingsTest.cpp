@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "ByteBuilder.h"
 #include "TempDir.h"
 #include "model/Profile.h"
 #include "model/Settings.h"
-#include "resources/StringTable.h"
 
 namespace talvikko {
 namespace {
