@@ -1,8 +1,8 @@
 #include "platform/QtDeviceContext.h"
 
-#include <QFontMetrics>
 #include <QPaintDevice>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/Bitmaps.h"
 #include "platform/Fonts.h"
@@ -75,7 +75,7 @@ QPen ToQPen(const Pen& p) {
 }
 
 QtDeviceContext::QtDeviceContext(QPainter* painter, const QPaintDevice* device, QRect clip)
-    : painter_(painter), device_(device), clip_(clip) {
+    : painter_(painter), device_(device), clip_(clip), metrics_(qfont_, device) {
   SelectFont(LogFont::Make(-13, 400, "ARIAL"));
   if (painter_) {
     painter_->setRenderHint(QPainter::Antialiasing, false);
@@ -84,10 +84,9 @@ QtDeviceContext::QtDeviceContext(QPainter* painter, const QPaintDevice* device, 
 }
 
 LogFont QtDeviceContext::SelectFont(const LogFont& font) {
-  LogFont previous = font_;
-  font_ = font;
   qfont_ = FontFromLogFont(font, device_);
-  return previous;
+  metrics_ = QFontMetrics(qfont_, device_);
+  return std::exchange(font_, font);
 }
 
 Pen QtDeviceContext::SelectPen(const Pen& pen) { return std::exchange(pen_, pen); }
@@ -98,11 +97,10 @@ BkMode QtDeviceContext::SetBkMode(BkMode mode) { return std::exchange(bkMode_, m
 RasterOp QtDeviceContext::SetRasterOp(RasterOp op) { return std::exchange(rasterOp_, op); }
 
 Size QtDeviceContext::TextExtent(std::string_view text) {
-  const QFontMetrics m(qfont_, device_);
-  return {m.horizontalAdvance(FromAnsi(text)), m.height()};
+  return {metrics_.horizontalAdvance(FromAnsi(text)), metrics_.height()};
 }
 
-int QtDeviceContext::LineHeight() { return QFontMetrics(qfont_, device_).height(); }
+int QtDeviceContext::LineHeight() { return metrics_.height(); }
 
 int QtDeviceContext::DeviceCaps(DeviceCap cap) {
   if (!device_) return 0;
@@ -140,26 +138,25 @@ void QtDeviceContext::ApplyBrush() { painter_->setBrush(ToQBrush(brush_)); }
 void QtDeviceContext::TextOut(int x, int y, std::string_view text) {
   if (!painter_) return;
   const QString s = FromAnsi(text);
-  const QFontMetrics m(qfont_, device_);
   ApplyMode();
-  if (bkMode_ == BkMode::Opaque) painter_->fillRect(QRect(x, y, m.horizontalAdvance(s), m.height()), ToQColor(bkColour_));
+  if (bkMode_ == BkMode::Opaque)
+    painter_->fillRect(QRect(x, y, metrics_.horizontalAdvance(s), metrics_.height()), ToQColor(bkColour_));
   painter_->setFont(qfont_);
   painter_->setPen(ToQColor(textColour_));
-  painter_->drawText(QPoint(x, y + m.ascent()), s);
+  painter_->drawText(QPoint(x, y + metrics_.ascent()), s);
 }
 
 int QtDeviceContext::DrawText(std::string_view text, Rect& rect, unsigned format) {
   const QString s = FromAnsi(text);
   const QRect r(rect.left, rect.top, rect.Width(), rect.Height());
   const int flags = QtFlags(format);
-  const QFontMetrics m(qfont_, device_);
   if (format & kDtCalcRect) {
-    const QRect need = m.boundingRect(r.width() > 0 ? r : QRect(r.topLeft(), QSize(1 << 20, 1 << 20)), flags, s);
+    const QRect need = metrics_.boundingRect(r.width() > 0 ? r : QRect(r.topLeft(), QSize(1 << 20, 1 << 20)), flags, s);
     rect.right = rect.left + need.width();
     rect.bottom = rect.top + need.height();
     return need.height();
   }
-  if (!painter_) return m.boundingRect(r, flags, s).height();
+  if (!painter_) return metrics_.boundingRect(r, flags, s).height();
   ApplyMode();
   painter_->setFont(qfont_);
   painter_->setPen(ToQColor(textColour_));

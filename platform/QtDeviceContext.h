@@ -4,6 +4,7 @@
 // (the printer's context between print jobs).
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "platform/DeviceContext.h"
@@ -51,6 +52,8 @@ class QtDeviceContext : public DeviceContext {
   QRect clip_;
   LogFont font_;
   QFont qfont_;
+  // The selected font measured on the device once, not for every text.
+  QFontMetrics metrics_;
   Pen pen_;
   Brush brush_;
   Colour textColour_ = kBlack;
