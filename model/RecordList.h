@@ -28,8 +28,8 @@ class RecordList : public Streamable {
   int limit() const { return limit_; }
   int delta() const { return delta_; }
 
-  // False, taking nothing, when the collection is full.
-  bool Append(std::unique_ptr<Record> record) {
+  // False when the collection is full; the record then stays with the caller.
+  bool Append(std::unique_ptr<Record>&& record) {
     if (count() >= kMaxEntries) return false;
     if (count() >= limit_) limit_ = std::min(limit_ + (delta_ > 0 ? delta_ : kInitialDelta), kMaxEntries);
     entries_.push_back(std::move(record));

@@ -75,7 +75,9 @@ TEST(StreamForm, CollectionStopsAt16380Entries) {
   FamilyList list;
   for (int n = 1; n <= kMaxEntries; ++n) ASSERT_TRUE(list.Append(std::make_unique<Family>(n)));
   EXPECT_EQ(list.limit(), kMaxEntries);
-  EXPECT_FALSE(list.Append(std::make_unique<Family>(1)));
+  auto refused = std::make_unique<Family>(1);
+  EXPECT_FALSE(list.Append(std::move(refused)));
+  EXPECT_NE(refused, nullptr);  // still the caller's
   EXPECT_EQ(list.count(), kMaxEntries);
 }
 
