@@ -67,7 +67,7 @@ FamilyEditDialog::FamilyEditDialog(QWidget* parent, App& app, Person* individual
   persons_->setAccessibleName(QStringLiteral("Persons"));
   Item(kInstruction)->setAccessibleName(QStringLiteral("Instruction"));
 
-  if (individual && !individual->IsPlaceholder() && PersonByNumber(app.db(), individual->number()) == individual)
+  if (individual && LivePersonByNumber(app.db(), individual->number()) == individual)
     individual_ = individual->number();
   // The persons of a replaced database are gone: the dialog closes with them, telling nobody.
   connect(&app.appSignals(), &AppSignals::DatabaseReplaced, this, [this] {
@@ -90,15 +90,9 @@ FamilyEditDialog::~FamilyEditDialog() {
     window->SendCommand(kShowPerson, 0, param);
 }
 
-Person* FamilyEditDialog::LivePerson(int number) const {
-  Person* person = PersonByNumber(app_.db(), number);
-  return person && !person->IsPlaceholder() ? person : nullptr;
-}
+Person* FamilyEditDialog::LivePerson(int number) const { return LivePersonByNumber(app_.db(), number); }
 
-Family* FamilyEditDialog::LiveFamily(int number) const {
-  Family* family = FamilyByNumber(app_.db(), number);
-  return family && !family->IsPlaceholder() ? family : nullptr;
-}
+Family* FamilyEditDialog::LiveFamily(int number) const { return LiveFamilyByNumber(app_.db(), number); }
 
 Person* FamilyEditDialog::Individual() const { return LivePerson(individual_); }
 

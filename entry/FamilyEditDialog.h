@@ -77,7 +77,8 @@ class FamilyEditDialog : public DialogWindowBase {
     int position;
   };
 
-  // A person or family by number; none for 0, beyond the list and for a placeholder.
+  // A person or family of the database by number; none for 0, beyond the list and for a
+  // placeholder.
   Person* LivePerson(int number) const;
   Family* LiveFamily(int number) const;
   // A new family appended to FamilyList with the person as husband or wife; none when the

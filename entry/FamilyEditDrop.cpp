@@ -2,7 +2,6 @@
 // one makes or undoes through the model's operations, asking with the marriage dialogs where
 // a person has several marriages.
 
-#include <array>
 #include <memory>
 
 #include "entry/FamilyEditDialog.h"
@@ -23,20 +22,6 @@ constexpr int kCodeAdoptiveMother = 71;
 
 // The answer of the spouse selection that names no marriage.
 constexpr int kNoneOfTheListed = 0;
-
-// A copy of the person's marriage list: removing the person from a family shortens it.
-std::array<int16_t, kMaxMarriages> MarriagesOf(const Person& person) {
-  std::array<int16_t, kMaxMarriages> families{};
-  for (int i = 1; i <= person.marriageCount() && i <= kMaxMarriages; ++i)
-    families[static_cast<std::size_t>(i - 1)] = person.Marriage(i);
-  return families;
-}
-
-bool IsChildOf(const Family& family, int16_t person) {
-  for (int i = 1; i <= family.childCount(); ++i)
-    if (family.Child(i) == person) return true;
-  return false;
-}
 
 }  // namespace
 
@@ -98,7 +83,7 @@ Family* FamilyEditDialog::NewFamilyWith(Person& spouse) {
 void FamilyEditDialog::AddDroppedChild(Person& individual, Person& child) {
   for (int i = 1; i <= individual.marriageCount(); ++i) {
     const Family* family = LiveFamily(individual.Marriage(i));
-    if (family && IsChildOf(*family, child.number())) return;
+    if (family && family->ChildPosition(child.number()) != 0) return;
   }
   if (child.parentFamily() != 0) {
     prompts_.ShowMessage(msg::kAlreadyHasParents, true);
@@ -144,11 +129,11 @@ void FamilyEditDialog::RemoveDroppedLink(Person& individual, Person& dragged) {
   if (fromParentField && adoptive_) {
     SetPersonField(individual, dragSource_ == kFatherField ? kCodeAdoptiveFather : kCodeAdoptiveMother, 0);
   } else if (fromParentField) {
-    for (const int16_t number : MarriagesOf(dragged))
+    for (const int16_t number : dragged.Marriages())
       if (Family* family = LiveFamily(number)) RemoveFromFamily(db, individual.number(), *family);
     individual.SetParentFamily(0);
   }
-  for (const int16_t number : MarriagesOf(individual))
+  for (const int16_t number : individual.Marriages())
     if (Family* family = LiveFamily(number)) RemoveFromFamily(db, dragged.number(), *family);
 }
 

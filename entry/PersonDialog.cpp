@@ -360,7 +360,7 @@ void PersonDialog::OnCommand(int id, int notifyCode, uint32_t param) {
       case family_edit::kShowPerson:
         // The family relations dialog has gone: its individual is shown as Show would, but
         // without a commit.
-        if (Person* person = PersonByNumber(app_.db(), LowWord(param)); person && !person->IsPlaceholder()) {
+        if (Person* person = LivePersonByNumber(app_.db(), LowWord(param))) {
           ShowPerson(*person);
           update();
         }
