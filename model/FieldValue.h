@@ -12,7 +12,7 @@ namespace talvikko {
 class FieldValue {
  public:
   FieldValue(int number) : number_(number) {}
-  FieldValue(std::string_view text) : text_(text), isText_(true) {}
+  FieldValue(std::string_view text) : text_(text) {}
   FieldValue(const char* text) : FieldValue(std::string_view(text)) {}
   FieldValue(const std::string& text) : FieldValue(std::string_view(text)) {}
 
@@ -20,16 +20,12 @@ class FieldValue {
   int16_t number() const { return static_cast<int16_t>(number_); }
   // The text for the text codes; "" for a number.
   std::string_view text() const { return text_; }
-  // The character for the character codes; 0 for an empty text.
-  char character() const {
-    if (!isText_) return static_cast<char>(number_);
-    return text_.empty() ? '\0' : text_.front();
-  }
+  // The character for the character codes; 0 for an empty text, whose number is 0.
+  char character() const { return text_.empty() ? static_cast<char>(number_) : text_.front(); }
 
  private:
   int number_ = 0;
   std::string_view text_;
-  bool isText_ = false;
 };
 
 }  // namespace talvikko
