@@ -15,14 +15,14 @@ std::vector<BoxLine> BoxContent(const Person& person, const TreeItemFlags& flags
   for (int m = 1; m <= person.marriageCount(); ++m) {
     const Family* family = FamilyByNumber(db, person.Marriage(m));
     if (family == nullptr) continue;
-    if (const Person* spouse = LivePerson(db, person.IsMale() ? family->wife() : family->husband()))
+    if (const Person* spouse = LivePersonByNumber(db, person.IsMale() ? family->wife() : family->husband()))
       lines.push_back({kSpouseItem, ItemText(*spouse, kSpouseItem, true)});
   }
   return lines;
 }
 
 std::vector<BoxLine> NodeContent(const TreeNode& node, const TreeLayout& layout) {
-  const Person* person = LivePerson(layout.db, node.person);
+  const Person* person = LivePersonByNumber(layout.db, node.person);
   if (person == nullptr) return {};
   return BoxContent(*person, layout.flags, layout.db);
 }

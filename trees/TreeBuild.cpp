@@ -35,7 +35,7 @@ class Builder {
     const Family* family = FamilyByNumber(layout_.db, person.parentFamily());
     if (family == nullptr) return;
     for (int number : {family->husband(), family->wife()}) {
-      if (const Person* parent = LivePerson(layout_.db, number))
+      if (const Person* parent = LivePersonByNumber(layout_.db, number))
         node.subNodes.push_back(Node(*parent, NodeKind::Ancestor, node.level + 1, limit, &node));
     }
   }
@@ -45,7 +45,7 @@ class Builder {
       const Family* family = FamilyByNumber(layout_.db, person.Marriage(m));
       if (family == nullptr) continue;
       for (int c = 1; c <= family->childCount(); ++c) {
-        if (const Person* child = LivePerson(layout_.db, family->Child(c)))
+        if (const Person* child = LivePersonByNumber(layout_.db, family->Child(c)))
           node.subNodes.push_back(Node(*child, NodeKind::Descendant, node.level + 1, limit, &node));
       }
     }

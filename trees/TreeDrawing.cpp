@@ -19,7 +19,7 @@ struct RowLine {
 std::vector<RowLine> LinesToDraw(const TreeNode& node, const TreeLayout& layout, BoxLineChoice choice) {
   std::vector<RowLine> rows;
   if (choice == BoxLineChoice::NameOnly) {
-    if (const Person* person = LivePerson(layout.db, node.person))
+    if (const Person* person = LivePersonByNumber(layout.db, node.person))
       rows.push_back({0, {kNameItem, ItemText(*person, kNameItem, true)}});
     return rows;
   }

@@ -32,11 +32,4 @@ struct TreeLayout {
   int Column(int level) const { return column.at(static_cast<std::size_t>(level - 1)); }
 };
 
-// The person a tree shows for a number in a family; none for no number, and none for a
-// deleted person's placeholder.
-inline const Person* LivePerson(const Database& db, int number) {
-  const Person* person = PersonByNumber(db, number);
-  return person != nullptr && !person->IsPlaceholder() ? person : nullptr;
-}
-
 }  // namespace talvikko
