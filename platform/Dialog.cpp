@@ -74,7 +74,7 @@ void Dialog::BuildControls() {
     QWidget* w = MakeStandardControl(this, t);
     w->setGeometry(ControlGeometry(t, *w));
     KeepTabStop(*w, t.style);
-    controls_.push_back({t.id, &t, w});
+    controls_.push_back({&t, w});
   }
   NameControlsForAccessibility();
 }
@@ -106,7 +106,7 @@ void Dialog::NameControlsForAccessibility() {
 
 QWidget* Dialog::Attach(int id, const std::function<QWidget*(QWidget*, const ControlTemplate&)>& make) {
   for (Control& c : controls_) {
-    if (c.id != id) continue;
+    if (c.id() != id) continue;
     QWidget* replacement = make(this, *c.tmpl);
     // A new child lands on top of its siblings; take the place of the replaced control in the
     // template's order (a group box lies under its radio buttons).
@@ -127,21 +127,21 @@ QWidget* Dialog::Attach(int id, const std::function<QWidget*(QWidget*, const Con
 
 QWidget* Dialog::Item(int id) const {
   for (const Control& c : controls_) {
-    if (c.id == id) return c.widget;
+    if (c.id() == id) return c.widget;
   }
   return nullptr;
 }
 
 int Dialog::ItemId(const QWidget* control) const {
   for (const Control& c : controls_) {
-    if (c.widget == control) return c.id;
+    if (c.widget == control) return c.id();
   }
   return 0;
 }
 
 std::vector<int> Dialog::ItemIds() const {
   std::vector<int> ids;
-  for (const Control& c : controls_) ids.push_back(c.id);
+  for (const Control& c : controls_) ids.push_back(c.id());
   return ids;
 }
 
@@ -178,8 +178,8 @@ void Dialog::SetCheckState(int id, int state) {
 
 void Dialog::CheckRadioButton(int first, int last, int check) {
   for (const Control& c : controls_) {
-    if (c.id < first || c.id > last) continue;
-    if (auto* b = dynamic_cast<ControlBase*>(c.widget)) b->SetCheckState(c.id == check ? 1 : 0);
+    if (c.id() < first || c.id() > last) continue;
+    if (auto* b = dynamic_cast<ControlBase*>(c.widget)) b->SetCheckState(c.id() == check ? 1 : 0);
   }
 }
 
@@ -205,7 +205,7 @@ bool Dialog::PaintControl(QWidget*, QPainter&) { return false; }
 
 int Dialog::DefaultCommandId() const {
   for (const Control& c : controls_) {
-    if (c.tmpl->kind == ControlKind::DefButton && c.widget->isEnabled()) return c.id;
+    if (c.tmpl->kind == ControlKind::DefButton && c.widget->isEnabled()) return c.id();
   }
   return kIdOk;
 }

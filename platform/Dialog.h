@@ -102,9 +102,9 @@ class Dialog : public QDialog {
 
  private:
   struct Control {
-    int id;
     const ControlTemplate* tmpl;
-    QWidget* widget;
+    QWidget* widget;  // the standard control, or the program's control attached in its place
+    int id() const { return tmpl->id; }
   };
 
   void BuildControls();
