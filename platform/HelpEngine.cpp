@@ -7,14 +7,18 @@
 #include <QUrl>
 
 #include "platform/TextCodec.h"
+#include "resources/StringTable.h"
 
 namespace talvikko {
+namespace {
+
+constexpr int kNoHelpFileText = 37;
+
+}  // namespace
 
 HelpEngine::HelpEngine() = default;
 
-HelpEngine::~HelpEngine() {
-  if (browser_) delete browser_.data();
-}
+HelpEngine::~HelpEngine() = default;
 
 QString HelpEngine::LocateHelpFile(std::string_view helpFile) {
   const QString base = QFileInfo(FromAnsi(helpFile)).completeBaseName();
@@ -28,7 +32,7 @@ QString HelpEngine::LocateHelpFile(std::string_view helpFile) {
   return QFileInfo::exists(builtIn) ? builtIn : QString();
 }
 
-QWidget* HelpEngine::HelpWindow() const { return browser_.data(); }
+QWidget* HelpEngine::HelpWindow() const { return browser_.get(); }
 
 void HelpEngine::WinHelp(QWidget*, std::string_view helpFile, HelpCommand command, int data) {
   ++commandCount_;
@@ -40,14 +44,14 @@ void HelpEngine::WinHelp(QWidget*, std::string_view helpFile, HelpCommand comman
   lastContext_ = command == HelpCommand::Context ? std::optional<int>(data) : std::nullopt;
   const QString path = LocateHelpFile(helpFile);
   if (!browser_) {
-    browser_ = new QTextBrowser();  // a top-level window of its own, deleted with the engine
+    browser_ = std::make_unique<QTextBrowser>();
     browser_->setAttribute(Qt::WA_DeleteOnClose, false);
     browser_->setWindowTitle(QObject::tr("Talvikko Help"));
     browser_->resize(640, 560);
     browser_->setOpenLinks(true);
   }
   if (path.isEmpty()) {
-    browser_->setHtml(QObject::tr("<p>The help file cannot be found.</p>"));
+    browser_->setPlainText(FromAnsi(LoadText(kNoHelpFileText)));
   } else {
     const QUrl url = path.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + path) : QUrl::fromLocalFile(path);
     if (browser_->source() != url) browser_->setSource(url);

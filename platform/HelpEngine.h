@@ -2,8 +2,8 @@
 // The help engine: the program's help file is HTML, shown in one help window. It takes the
 // index, context and quit commands of the original help engine.
 
-#include <QPointer>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -27,14 +27,14 @@ class HelpEngine {
   std::optional<int> lastContext() const { return lastContext_; }
   HelpCommand lastCommand() const { return lastCommand_; }
   int commandCount() const { return commandCount_; }
-  // The help window while it is open, else nullptr.
+  // The help window once a command has shown it (it stays after quit, closed), else nullptr.
   QWidget* HelpWindow() const;
 
   // Where the help file for a name is found.
   static QString LocateHelpFile(std::string_view helpFile);
 
  private:
-  QPointer<QTextBrowser> browser_;
+  std::unique_ptr<QTextBrowser> browser_;  // a top-level window of its own
   std::optional<int> lastContext_;
   HelpCommand lastCommand_ = HelpCommand::Quit;
   int commandCount_ = 0;
