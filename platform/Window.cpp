@@ -31,7 +31,10 @@ class Window::ClientArea : public QWidget {
   void mousePressEvent(QMouseEvent* e) override { owner_->ClientMousePress(e); }
   void mouseMoveEvent(QMouseEvent* e) override { owner_->ClientMouseMove(e); }
   void mouseReleaseEvent(QMouseEvent* e) override { owner_->ClientMouseRelease(e); }
-  void resizeEvent(QResizeEvent*) override { owner_->ClientResized(size()); }
+  void resizeEvent(QResizeEvent*) override {
+    owner_->UpdateScrollBars();  // a page of the scroller is as large as the client area
+    owner_->ClientResized(size());
+  }
 
  private:
   Window* owner_;
@@ -120,8 +123,7 @@ void Window::Paint(QPainter&, const QRect&) {}
 void Window::SetScrollUnits(int xUnit, int yUnit) {
   xUnit_ = std::max(1, xUnit);
   yUnit_ = std::max(1, yUnit);
-  hScroll_->setSingleStep(1);
-  vScroll_->setSingleStep(1);
+  UpdateScrollBars();
 }
 
 void Window::SetScrollRange(int xRange, int yRange) {

@@ -1,7 +1,9 @@
 #include "platform/Window.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include "platform/Broadcast.h"
@@ -69,6 +71,24 @@ TEST(Window, ScrollerKeepsItsPositionWithinTheRange) {
   EXPECT_EQ(w.ScrollOffset(), QPoint(200, 240));
   w.SetScrollRange(0, 0);
   EXPECT_EQ(w.ScrollPosition(), QPoint(0, 0));
+}
+
+TEST(Window, AScrollPageIsTheClientAreaAlsoAfterAResize) {
+  RecordingWindow w;
+  w.SetScrollUnits(50, 12);
+  w.SetScrollRange(10, 20);
+  w.show();
+  for (const QSize size : {QSize(300, 200), QSize(640, 480)}) {
+    w.resize(size);
+    QCoreApplication::processEvents();
+    const QSize client = w.ClientSize();
+    const auto bars = w.findChildren<QScrollBar*>();
+    ASSERT_EQ(bars.size(), 2);
+    for (const QScrollBar* bar : bars) {
+      const int page = bar->orientation() == Qt::Horizontal ? client.width() / 50 : client.height() / 12;
+      EXPECT_EQ(bar->pageStep(), page) << size.width() << "x" << size.height();
+    }
+  }
 }
 
 }  // namespace
