@@ -11,7 +11,8 @@ App::App() {
   // 1. The dialog kit's shared drawing resources.
   SharedLook();
   // 2. Settings and dates: today's date, the shared printer with its context and the font size
-  //    factor, the settings record type; nothing changed yet, no function-key texts.
+  //    factor, the settings record type. The state starts with nothing changed and no
+  //    function-key texts.
   const QDate today = QDate::currentDate();
   state_.dateRules = MakeDateRules(today.year());
   state_.todayText = MakeTodayText(today.year(), today.month(), today.day());
@@ -21,11 +22,8 @@ App::App() {
   if (vertSize > 0)
     fontSizeFactor_ = static_cast<double>(printerContext_->DeviceCaps(DeviceCap::VertRes)) / vertSize * 19.5 / 72.0;
   RegisterSettingsType(state_.streamTypes);
-  state_.db.dataChanged = false;
-  state_.functionKeyTexts.fill({});
-  // 3. The printouts: no printout window, "*.txt" for "&Write to file".
-  state_.printoutWindowOpen = false;
-  state_.textFileName = "*.txt";
+  // 3. The printouts: the state starts without a printout window and with "*.txt" for
+  //    "&Write to file".
   // 4. The record types of the database file.
   RegisterRecordTypes(state_.streamTypes);
   prompts_ = std::make_unique<SeamPrompts>(*this);

@@ -23,14 +23,11 @@ inline constexpr int kHelpIndex = 1901, kIntroduction = 1902, kAbout = 1903;
 
 MainWindow::MainWindow(App& app) : Window(nullptr, "mainmenu"), app_(app), logo_(LoadBitmap("logobit1")) {
   setObjectName(QStringLiteral("sukuwindow"));
-  setWindowTitle(QStringLiteral("Mainmenu"));
   setWindowIcon(LoadIcon("aatalvikko"));
   QPalette palette = Client()->palette();
   palette.setColor(QPalette::Window, QColor(128, 128, 128));  // the stock gray brush
   Client()->setPalette(palette);
   Client()->setAutoFillBackground(true);
-  move(60, 60);
-  resize(500, 250);
   SetupWindow();
 }
 

@@ -3,10 +3,11 @@
 #include <QFile>
 
 #include "dialogkit/DialogBase.h"
-#include "shell/UseMarriageDialog.h"
 #include "platform/ModalSeam.h"
+#include "platform/TextCodec.h"
 #include "shell/Application.h"
 #include "shell/Messages.h"
+#include "shell/UseMarriageDialog.h"
 
 namespace talvikko {
 namespace {
@@ -28,11 +29,11 @@ void SeamPrompts::ShowMessage(int k, bool beep) { talvikko::ShowMessage(k, beep,
 bool SeamPrompts::UseMarriage(const Family& family) { return RunUseMarriage(Owner(), app_, family) == 0; }
 
 std::optional<std::string> SeamPrompts::ChooseFileToOpen(std::string_view pattern) {
-  return PathOf(Seam().OpenFileName(Owner(), QString::fromLatin1(pattern.data(), pattern.size()), {}));
+  return PathOf(Seam().OpenFileName(Owner(), FromAnsi(pattern), {}));
 }
 
 std::optional<std::string> SeamPrompts::ChooseFileToSave(std::string_view pattern, std::string_view initial) {
-  return PathOf(Seam().SaveFileName(Owner(), QString::fromLatin1(pattern.data(), pattern.size()),
+  return PathOf(Seam().SaveFileName(Owner(), FromAnsi(pattern),
                                     QFile::decodeName(QByteArray(initial.data(), static_cast<qsizetype>(initial.size())))));
 }
 
