@@ -6,26 +6,27 @@
 #include "resources/ResourceName.h"
 
 namespace talvikko::testing {
-namespace {
 
-const char* KindName(int k) {
+const char* ScriptedSeam::KindName(Kind kind) {
   static const char* kNames[] = {"dialog", "message", "open", "save", "font", "print", "setup", "popup"};
-  return kNames[k];
+  return kNames[static_cast<int>(kind)];
 }
-
-}  // namespace
 
 ScriptedSeam::ScriptedSeam() : installed_(*this) {}
 
 ScriptedSeam::~ScriptedSeam() {
   for (const Step& s : steps_) {
-    ADD_FAILURE() << "expected " << KindName(static_cast<int>(s.kind)) << " '" << s.name << "' was never shown";
+    ADD_FAILURE() << "expected " << KindName(s.kind) << " '" << s.name << "' was never shown";
   }
 }
 
-ScriptedSeam& ScriptedSeam::ExpectDialog(std::string resourceName, DialogAction act) {
-  steps_.push_back({Kind::Dialog, std::move(resourceName), std::move(act)});
+ScriptedSeam& ScriptedSeam::Expect(Step step) {
+  steps_.push_back(std::move(step));
   return *this;
+}
+
+ScriptedSeam& ScriptedSeam::ExpectDialog(std::string resourceName, DialogAction act) {
+  return Expect({.kind = Kind::Dialog, .name = std::move(resourceName), .act = std::move(act)});
 }
 
 ScriptedSeam& ScriptedSeam::ExpectDialogPress(std::string resourceName, int buttonId) {
@@ -33,58 +34,37 @@ ScriptedSeam& ScriptedSeam::ExpectDialogPress(std::string resourceName, int butt
 }
 
 ScriptedSeam& ScriptedSeam::ExpectMessage(QString text, int answer) {
-  Step s{Kind::Message, text.toStdString()};
-  s.answer = answer;
-  steps_.push_back(std::move(s));
-  return *this;
+  return Expect({.kind = Kind::Message, .name = text.toStdString(), .answer = answer});
 }
 
 ScriptedSeam& ScriptedSeam::ExpectOpenFile(std::optional<QString> answer) {
-  Step s{Kind::Open, "file-open dialog"};
-  s.file = std::move(answer);
-  steps_.push_back(std::move(s));
-  return *this;
+  return Expect({.kind = Kind::Open, .name = "file-open dialog", .file = std::move(answer)});
 }
 
 ScriptedSeam& ScriptedSeam::ExpectSaveFile(std::optional<QString> answer) {
-  Step s{Kind::Save, "file-save dialog"};
-  s.file = std::move(answer);
-  steps_.push_back(std::move(s));
-  return *this;
+  return Expect({.kind = Kind::Save, .name = "file-save dialog", .file = std::move(answer)});
 }
 
 ScriptedSeam& ScriptedSeam::ExpectFont(std::optional<LogFont> answer) {
-  Step s{Kind::Font, "font dialog"};
-  s.font = answer;
-  steps_.push_back(std::move(s));
-  return *this;
+  return Expect({.kind = Kind::Font, .name = "font dialog", .font = answer});
 }
 
 ScriptedSeam& ScriptedSeam::ExpectPrintDialog(std::optional<PageRange> answer) {
-  Step s{Kind::Print, "print dialog"};
-  s.range = answer;
-  steps_.push_back(std::move(s));
-  return *this;
+  return Expect({.kind = Kind::Print, .name = "print dialog", .range = answer});
 }
 
 ScriptedSeam& ScriptedSeam::ExpectPrinterSetup(bool answer) {
-  Step s{Kind::Setup, "printer setup"};
-  s.answer = answer ? 1 : 0;
-  steps_.push_back(std::move(s));
-  return *this;
+  return Expect({.kind = Kind::Setup, .name = "printer setup", .answer = answer ? 1 : 0});
 }
 
 ScriptedSeam& ScriptedSeam::ExpectPopup(int chosenId) {
-  Step s{Kind::Popup, "pop-up menu"};
-  s.answer = chosenId;
-  steps_.push_back(std::move(s));
-  return *this;
+  return Expect({.kind = Kind::Popup, .name = "pop-up menu", .answer = chosenId});
 }
 
 std::optional<ScriptedSeam::Step> ScriptedSeam::Take(Kind kind, const std::string& what) {
-  log_.push_back(std::string(KindName(static_cast<int>(kind))) + " " + what);
+  log_.push_back(std::string(KindName(kind)) + " " + what);
   if (steps_.empty()) {
-    ADD_FAILURE() << "unexpected " << KindName(static_cast<int>(kind)) << " '" << what << "'";
+    ADD_FAILURE() << "unexpected " << KindName(kind) << " '" << what << "'";
     return std::nullopt;
   }
   Step s = std::move(steps_.front());
@@ -93,8 +73,8 @@ std::optional<ScriptedSeam::Step> ScriptedSeam::Take(Kind kind, const std::strin
   const bool sameName = kind == Kind::Dialog ? SameResourceName(s.name, what)
                                              : (kind != Kind::Message || s.name == what);
   if (!sameKind || !sameName) {
-    ADD_FAILURE() << "expected " << KindName(static_cast<int>(s.kind)) << " '" << s.name << "' but got "
-                  << KindName(static_cast<int>(kind)) << " '" << what << "'";
+    ADD_FAILURE() << "expected " << KindName(s.kind) << " '" << s.name << "' but got "
+                  << KindName(kind) << " '" << what << "'";
     return std::nullopt;
   }
   return s;

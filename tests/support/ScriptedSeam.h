@@ -72,6 +72,8 @@ class ScriptedSeam : public ModalSeam {
     std::optional<LogFont> font;
     std::optional<PageRange> range;
   };
+  static const char* KindName(Kind kind);
+  ScriptedSeam& Expect(Step step);
   std::optional<Step> Take(Kind kind, const std::string& what);
 
   std::deque<Step> steps_;
