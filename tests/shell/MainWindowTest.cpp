@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 
 #include "entry/FamilyEditDialog.h"
 #include "model/DatabaseFile.h"
@@ -21,11 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ScriptedSeam;
-
-std::vector<uint8_t> FileBytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -89,7 +83,7 @@ TEST_F(MainWindowTest, SaveAsRightAfterStartWritesTheEmptyDatabase) {
   MainWindow w(app);
   seam.ExpectSaveFile(Path("empty.gen"));
   w.SendCommand(1104);
-  EXPECT_EQ(FileBytes(dir / "empty.gen"),
+  EXPECT_EQ(ReadFileBytes(dir / "empty.gen"),
             (std::vector<uint8_t>{0xEC, 0x03, 0, 0, 10, 0, 5, 0, 0xED, 0x03, 0, 0, 10, 0, 5, 0}));
   EXPECT_EQ(seam.LastPattern(), "*.GEN");
   EXPECT_EQ(w.windowTitle(), Path("EMPTY.GEN").toUpper());
@@ -140,9 +134,10 @@ TEST_F(MainWindowTest, ClosingStoresThePlaceAndWritesTheProfileEvenWhenNotSaving
   QObject::connect(&w, &MainWindow::Closed, [&] { closed = true; });
   w.SendCommand(1107);
   EXPECT_TRUE(closed);
-  const auto bytes = FileBytes(dir / kProfileFileName);
-  ASSERT_EQ(bytes.size(), 331u);
-  EXPECT_EQ(bytes[0] | (bytes[1] << 8), 1002);
+  const auto bytes = ReadFileBytes(dir / kProfileFileName);
+  ASSERT_TRUE(bytes);
+  ASSERT_EQ(bytes->size(), 331u);
+  EXPECT_EQ((*bytes)[0] | ((*bytes)[1] << 8), 1002);
   const LoadedProfile back = LoadProfile(dir / kProfileFileName, app.state().streamTypes);
   EXPECT_EQ(back.settings.mainWindowRect, (WindowRect{100, 120, 400, 320}));
   EXPECT_FALSE(fs::exists(dir / "NONAME.GEN"));
