@@ -60,12 +60,12 @@ void ControlBase::Notify(const QWidget* self, int code) const {
 StaticControl::StaticControl(QWidget* parent, const ControlTemplate& t)
     : QWidget(parent), ControlBase(t), text_(t.text) {
   Common(this, t);
-  setAccessibleName(FromAnsi(text_).remove(QChar('&')));
+  setAccessibleName(AccessibleLabel(text_));
 }
 
 void StaticControl::SetText(std::string_view ansi) {
   text_ = std::string(ansi);
-  setAccessibleName(FromAnsi(text_).remove(QChar('&')));
+  setAccessibleName(AccessibleLabel(text_));
   repaint();
 }
 
@@ -316,6 +316,8 @@ IconControl::IconControl(QWidget* parent, const ControlTemplate& t) : QLabel(par
   setPixmap(LoadIcon(t.text).pixmap(32, 32));
   setAccessibleName(FromAnsi(t.text));
 }
+
+QString AccessibleLabel(std::string_view ansi) { return FromAnsi(ansi).remove(QChar('&')); }
 
 QWidget* MakeStandardControl(QWidget* parent, const ControlTemplate& t) {
   switch (t.kind) {

@@ -186,4 +186,7 @@ class IconControl : public QLabel, public ControlBase {
 // The standard control for a template entry.
 QWidget* MakeStandardControl(QWidget* parent, const ControlTemplate& t);
 
+// A label's text as screen readers give it: without the "&" that marks its mnemonic.
+QString AccessibleLabel(std::string_view ansi);
+
 }  // namespace talvikko

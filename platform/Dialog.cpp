@@ -100,7 +100,7 @@ void Dialog::NameControlsForAccessibility() {
         best = &s;
       }
     }
-    if (best) c.widget->setAccessibleName(FromAnsi(best->text).remove(QChar('&')).trimmed());
+    if (best) c.widget->setAccessibleName(AccessibleLabel(best->text).trimmed());
   }
 }
 
