@@ -41,11 +41,22 @@ bool WriteAll(int fd, std::span<const uint8_t> bytes) {
   return true;
 }
 
-bool WriteNewFile(const std::filesystem::path& path, std::span<const uint8_t> bytes, bool sync) {
+// keepMode: the permissions the file is to have, whatever the process's file mode mask says.
+bool WriteNewFile(const std::filesystem::path& path, std::span<const uint8_t> bytes, bool sync,
+                  std::optional<mode_t> keepMode = std::nullopt) {
   FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
   if (!file.valid()) return false;
+  if (keepMode && ::fchmod(file.get(), *keepMode) != 0) return false;
   const bool written = WriteAll(file.get(), bytes) && (!sync || ::fsync(file.get()) == 0);
   return file.Close() && written;
+}
+
+// A file reached through a symbolic link is replaced where the link points, so the link stays.
+std::filesystem::path LinkTarget(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::is_symlink(path, error)) return path;
+  const std::filesystem::path target = std::filesystem::weakly_canonical(path, error);
+  return error ? path : target;
 }
 
 }  // namespace
@@ -71,11 +82,16 @@ bool WriteFileBytes(const std::filesystem::path& path, std::span<const uint8_t> 
 
 bool ReplaceFileBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                       void (*beforeRename)(const std::filesystem::path& path)) {
-  std::filesystem::path temporary = path;
+  const std::filesystem::path target = LinkTarget(path);
+  // The new file takes the permissions of the one it replaces.
+  std::optional<mode_t> mode;
+  struct stat info {};
+  if (::stat(target.c_str(), &info) == 0) mode = info.st_mode & 07777;
+  std::filesystem::path temporary = target;
   temporary += ".tmp";
-  bool ok = WriteNewFile(temporary, bytes, true);
-  if (ok && beforeRename) beforeRename(path);
-  ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
+  bool ok = WriteNewFile(temporary, bytes, true, mode);
+  if (ok && beforeRename) beforeRename(target);
+  ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
   if (!ok) ::unlink(temporary.c_str());
   return ok;
 }

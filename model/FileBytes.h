@@ -18,8 +18,9 @@ bool WriteFileBytes(const std::filesystem::path& path, std::span<const uint8_t> 
 
 // Writes the bytes to a temporary file beside `path` and renames it over `path` only when it
 // is complete, so a failed save never leaves a half-written database. `beforeRename` runs
-// just before the rename (the backup is made then). False on any failure, with the
-// temporary file removed.
+// just before the rename (the backup is made then). A path that is a symbolic link is replaced
+// where the link points, and the new file keeps the permissions of the old one. False on any
+// failure, with the temporary file removed.
 bool ReplaceFileBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                       void (*beforeRename)(const std::filesystem::path& path));
 

@@ -73,6 +73,20 @@ TEST_F(FileCommandsTest, BackupTakesTheOldContents) {
   }
 }
 
+TEST_F(FileCommandsTest, SavingThroughALinkReplacesTheFileItPointsToAndKeepsItsPermissions) {
+  settings.useBackup = true;
+  WriteFile("real.gen", kOldContents);
+  std::filesystem::permissions(dir / "real.gen", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  std::filesystem::create_symlink(dir / "real.gen", dir / "link.gen");
+  Name("link.gen");
+  ASSERT_TRUE(SaveDatabase(db, settings, prompts));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.gen"));
+  EXPECT_EQ(FileContents("real.gen"), Expected());
+  EXPECT_EQ(FileContents("real.BAK"), kOldContents);  // the backup stands beside the real file
+  EXPECT_EQ(std::filesystem::status(dir / "real.gen").permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 TEST_F(FileCommandsTest, FirstSaveWithBackupHasNothingToRename) {
   settings.useBackup = true;
   Name("new.GEN");
