@@ -9,9 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <memory>
 #include <span>
 #include <string>
@@ -22,6 +20,7 @@
 
 #include "gedcom/GedcomImport.h"
 #include "model/Database.h"
+#include "model/FileBytes.h"
 #include "model/Settings.h"
 
 namespace talvikko::test {
@@ -81,9 +80,10 @@ inline Family& AppendFamily(Database& db) {
   return db.families.At(static_cast<std::size_t>(db.families.count() - 1));
 }
 
+// The bytes of a file; "" when it cannot be read.
 inline std::string FileContents(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
+  const auto bytes = ReadFileBytes(path);
+  return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
 }
 
 // A folder of the test's own for its files, removed with them at the end. Its name is made
