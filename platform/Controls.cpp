@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
 
@@ -119,17 +120,25 @@ MultiLineEditControl::MultiLineEditControl(QWidget* parent, const ControlTemplat
   setReadOnly(t.style & kEsReadOnly);
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setTabChangesFocus(true);
-  connect(this, &QPlainTextEdit::textChanged, this, [this] {
-    if (capacity_ > 0 && toPlainText().size() > capacity_ - 1) {
-      QTextCursor c = textCursor();
-      c.movePosition(QTextCursor::End);
-      c.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor,
-                     static_cast<int>(toPlainText().size() - (capacity_ - 1)));
-      c.removeSelectedText();
-      return;
-    }
+  connect(document(), &QTextDocument::contentsChange, this,
+          [this](int position, int, int added) { changeEnd_ = position + added; });
+  connect(this, &QPlainTextEdit::textChanged, this, &MultiLineEditControl::KeepWithinCapacity);
+}
+
+void MultiLineEditControl::KeepWithinCapacity() {
+  const int length = static_cast<int>(toPlainText().size());
+  const int excess = capacity_ > 0 ? length - (capacity_ - 1) : 0;
+  if (excess <= 0) {
     Notify(this, notify::kEditChange);
-  });
+    return;
+  }
+  // Cut the end of what was just inserted; a change that cannot give back enough (the whole
+  // text set anew) is cut at the end of the text.
+  const int end = changeEnd_ >= excess && changeEnd_ <= length ? changeEnd_ : length;
+  QTextCursor cut(document());
+  cut.setPosition(end - excess);
+  cut.setPosition(end, QTextCursor::KeepAnchor);
+  cut.removeSelectedText();  // changes the text again, which then fits and is reported
 }
 
 std::string MultiLineEditControl::Text() const { return FromScreenLines(toPlainText()); }

@@ -83,7 +83,9 @@ class EditControl : public QLineEdit, public ControlBase {
   void paintEvent(QPaintEvent* e) override;
 };
 
-// A multi-line edit with word wrap; lines are separated by CR LF in its text.
+// A multi-line edit with word wrap; lines are separated by CR LF in its text. Like the single-line
+// edit it accepts capacity - 1 characters: what does not fit of an insertion is left out, and
+// the text already there stays whole.
 class MultiLineEditControl : public QPlainTextEdit, public ControlBase {
   Q_OBJECT
  public:
@@ -97,7 +99,10 @@ class MultiLineEditControl : public QPlainTextEdit, public ControlBase {
   std::string DisplayedLines() const;
 
  private:
+  void KeepWithinCapacity();
+
   int capacity_ = 0;
+  int changeEnd_ = 0;  // where the text's last change ended
 };
 
 class ButtonControl : public QPushButton, public ControlBase {

@@ -101,6 +101,21 @@ TEST(Dialog, TextsCrossTheScreenBoundaryAsAnsiBytes) {
   EXPECT_EQ(d.ItemText(101), "line 1\r\n\r\nline 3");
 }
 
+TEST(Dialog, AFullMultiLineFieldTakesOnlyWhatFitsAndKeepsItsText) {
+  FormDialog d;
+  auto* notes = d.ItemAs<MultiLineEditControl>(101);
+  notes->SetCapacity(6);  // five characters
+  notes->SetText("abc");
+  QTextCursor caret = notes->textCursor();
+  caret.setPosition(1);
+  caret.insertText("XYZ");
+  EXPECT_EQ(notes->Text(), "aXYbc");
+  caret.insertText("Q");
+  EXPECT_EQ(notes->Text(), "aXYbc");
+  notes->SetText("abcdefgh");  // a whole new text keeps its beginning
+  EXPECT_EQ(notes->Text(), "abcde");
+}
+
 TEST(Dialog, FieldsAreNamedByTheirLabels) {
   FormDialog d;
   EXPECT_EQ(d.Item(100)->accessibleName(), "Name :");
