@@ -60,8 +60,6 @@ FamilyEditDialog::FamilyEditDialog(QWidget* parent, App& app, Person* individual
   children_ = AttachAs<OrderedPersonList>(kChildList, state);
   search_ = ItemAs<EditControl>(kSearchField);
   search_->SetCapacity(kFieldCapacity);
-  // An edit takes no text from its template; the instruction is shown as the resource words it.
-  SetItemText(kInstruction, ItemAs<ControlBase>(kInstruction)->Template().text);
   // The search field and the person list have no label on the screen.
   search_->setAccessibleName(QStringLiteral("Search"));
   persons_->setAccessibleName(QStringLiteral("Persons"));

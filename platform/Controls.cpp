@@ -95,6 +95,7 @@ EditControl::EditControl(QWidget* parent, const ControlTemplate& t) : QLineEdit(
   setAlignment(HorizontalAlignment(t.style) | Qt::AlignVCenter);
   setReadOnly(t.style & kEsReadOnly);
   setFrame(true);
+  setText(FromAnsi(t.text));
   connect(this, &QLineEdit::textChanged, this, [this] { Notify(this, notify::kEditChange); });
 }
 
@@ -120,6 +121,7 @@ MultiLineEditControl::MultiLineEditControl(QWidget* parent, const ControlTemplat
   setReadOnly(t.style & kEsReadOnly);
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setTabChangesFocus(true);
+  SetText(t.text);
   connect(document(), &QTextDocument::contentsChange, this,
           [this](int position, int, int added) { changeEnd_ = position + added; });
   connect(this, &QPlainTextEdit::textChanged, this, &MultiLineEditControl::KeepWithinCapacity);

@@ -101,6 +101,27 @@ TEST(Dialog, TextsCrossTheScreenBoundaryAsAnsiBytes) {
   EXPECT_EQ(d.ItemText(101), "line 1\r\n\r\nline 3");
 }
 
+TEST(Dialog, FieldsStartWithTheirTemplateTextUnchangedAndUnannounced) {
+  const DialogTemplate form = {"PRESET",
+                               "Preset",
+                               120,
+                               60,
+                               {
+                                   {ControlKind::Edit, 100, "N\xF8rre", kWsTabStop, 5, 5, 100, 12},
+                                   {ControlKind::Edit, 101, "first\r\nsecond", kEsMultiline, 5, 20, 100, 30},
+                               }};
+  struct Counting : Dialog {
+    explicit Counting(const DialogTemplate& t) : Dialog(nullptr, t) {}
+    int commands = 0;
+    void OnCommand(int, int, uint32_t) override { ++commands; }
+  } d(form);
+  EXPECT_EQ(d.ItemText(100), "N\xF8rre");
+  EXPECT_EQ(d.ItemText(101), "first\r\nsecond");
+  EXPECT_FALSE(d.ItemAs<EditControl>(100)->IsModified());
+  EXPECT_FALSE(d.ItemAs<MultiLineEditControl>(101)->IsModified());
+  EXPECT_EQ(d.commands, 0);
+}
+
 TEST(Dialog, AFullMultiLineFieldTakesOnlyWhatFitsAndKeepsItsText) {
   FormDialog d;
   auto* notes = d.ItemAs<MultiLineEditControl>(101);
