@@ -4,7 +4,6 @@
 #include "dialogkit/DialogBase.h"
 #include "dialogkit/NoteField.h"
 #include "entry/ClipboardCommands.h"
-#include "entry/DialogMenuBar.h"
 #include "entry/MarriageDialogs.h"
 #include "model/EventRecord.h"
 #include "platform/Controls.h"
@@ -28,7 +27,6 @@ class SourceDialog : public DialogBase {
     source_->setAccessibleName(QStringLiteral("Source"));
     quality_ = ItemAs<EditControl>(kQuality);
     quality_->SetCapacity(kQualityCapacity);
-    AttachMenuBar(*this);
   }
 
  protected:

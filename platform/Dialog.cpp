@@ -3,13 +3,16 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <cmath>
 #include <stdexcept>
 
 #include "platform/Controls.h"
+#include "platform/MenuBar.h"
 #include "platform/Messages.h"
 #include "platform/ModalSeam.h"
 #include "platform/TextCodec.h"
+#include "resources/Menus.h"
 
 namespace talvikko {
 namespace {
@@ -51,6 +54,7 @@ Dialog::Dialog(QWidget* parent, const DialogTemplate& dialogTemplate)
   if (template_->childPage) setWindowFlags(Qt::Widget);
   setFixedSize(UnitsToPixels(0, 0, template_->cx, template_->cy).size());
   BuildControls();
+  BuildMenuBar();
 }
 
 Dialog::~Dialog() = default;
@@ -67,6 +71,18 @@ QRect Dialog::ControlGeometry(const ControlTemplate& t, const QWidget& w) const 
   // one line high.
   if (t.kind == ControlKind::ComboBox) r.setHeight(std::min(r.height(), w.sizeHint().height()));
   return r;
+}
+
+void Dialog::BuildMenuBar() {
+  const MenuResource* menu = template_->menu.empty() ? nullptr : FindMenu(template_->menu);
+  if (!menu) return;
+  auto* bar = new QMenuBar(this);
+  FillMenuBar(*bar, *menu, [this](int id) { SendCommand(id); });
+  // The template places the controls in the client area, which starts below the menu bar.
+  const int barHeight = bar->sizeHint().height();
+  for (const Control& c : controls_) c.widget->move(c.widget->pos() + QPoint(0, barHeight));
+  bar->setGeometry(0, 0, width(), barHeight);
+  setFixedSize(width(), height() + barHeight);
 }
 
 void Dialog::BuildControls() {

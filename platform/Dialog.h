@@ -108,6 +108,8 @@ class Dialog : public QDialog {
   };
 
   void BuildControls();
+  // The menu bar of a template that names a menu resource, above the controls.
+  void BuildMenuBar();
   QRect ControlGeometry(const ControlTemplate& t, const QWidget& w) const;
   void NameControlsForAccessibility();
 

@@ -3,11 +3,11 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include "platform/MenuBar.h"
 #include "platform/Messages.h"
 #include "platform/TextCodec.h"
 #include "resources/Menus.h"
@@ -62,35 +62,8 @@ Window::Window(QWidget* parent, std::string_view menuResource) : QMainWindow(par
 Window::~Window() = default;
 
 void Window::BuildMenu(std::string_view name) {
-  const MenuResource* menu = FindMenu(name);
-  if (!menu) return;
-  QMenuBar* bar = menuBar();
-  QMenuBar* right = nullptr;  // items at the right end of the bar
-  auto add = [this](auto* target, const MenuItem& item) {
-    QAction* a = target->addAction(FromAnsi(item.text));
-    if (item.id == 0) {
-      a->setEnabled(false);  // the blank spacer
-    } else {
-      connect(a, &QAction::triggered, this, [this, id = item.id] { SendCommand(id); });
-      actions_.emplace_back(item.id, a);
-    }
-  };
-  for (const MenuItem& item : menu->items) {
-    QMenuBar* target = bar;
-    if (item.rightAligned) {
-      if (!right) {
-        right = new QMenuBar(bar);
-        bar->setCornerWidget(right, Qt::TopRightCorner);
-      }
-      target = right;
-    }
-    if (item.popup.empty()) {
-      add(target, item);
-      continue;
-    }
-    QMenu* popup = target->addMenu(FromAnsi(item.text));
-    for (const MenuItem& sub : item.popup) add(popup, sub);
-  }
+  if (const MenuResource* menu = FindMenu(name))
+    actions_ = FillMenuBar(*menuBar(), *menu, [this](int id) { SendCommand(id); });
 }
 
 QAction* Window::MenuAction(int id) const {

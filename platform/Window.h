@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/MenuBar.h"
+
 class QAction;
 class QMenuBar;
 class QScrollBar;
@@ -66,7 +68,7 @@ class Window : public QMainWindow {
   ClientArea* client_ = nullptr;
   QScrollBar* hScroll_ = nullptr;
   QScrollBar* vScroll_ = nullptr;
-  std::vector<std::pair<int, QAction*>> actions_;
+  MenuActions actions_;
   int xUnit_ = 1, yUnit_ = 1;
   int xRange_ = 0, yRange_ = 0;
 };
