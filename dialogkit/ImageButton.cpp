@@ -19,7 +19,7 @@ constexpr int kImageSide = 13;
 
 ImageButton::ImageButton(QWidget* parent, const ControlTemplate& t, int firstImage, std::size_t maxText)
     : OwnControl(parent, t), firstImage_(firstImage), maxText_(maxText) {
-  setAccessibleName(FromAnsi(t.text).remove(QChar('&')));
+  setAccessibleName(AccessibleLabel(t.text));
 }
 
 void ImageButton::SetState(int v) {

@@ -25,11 +25,10 @@ void PaintedText::SetText(std::string_view ansi) {
 // A static is read by its text; a display field keeps the name of its label and offers the
 // text as its description.
 void PaintedText::Describe() {
-  const QString text = FromAnsi(Text());
   if (Template().kind == ControlKind::Static) {
-    setAccessibleName(QString(text).remove(QChar('&')));
+    setAccessibleName(AccessibleLabel(Text()));
   } else {
-    setAccessibleDescription(text);
+    setAccessibleDescription(FromAnsi(Text()));
   }
 }
 
