@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "dates/DateFormats.h"
+#include "platform/Codepage.h"
 #include "resources/StringTable.h"
 
 namespace talvikko {
@@ -16,10 +17,9 @@ constexpr int kQualifierCount = 3;
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool SameWord(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Upper(x) == Upper(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiUpper(x) == AsciiUpper(y); });
 }
 
 // 1-12, or 0 when the word is no month name.

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/Codepage.h"
+
 namespace talvikko {
 namespace {
 
@@ -17,7 +19,7 @@ constexpr std::array<std::string_view, 39> kTags = {
 // A tag of three or four characters and its length in one word, its letters in upper case.
 constexpr uint64_t TagKey(std::string_view tag) {
   uint64_t key = tag.size();
-  for (const char c : tag) key = key << 8 | static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  for (const char c : tag) key = key << 8 | static_cast<unsigned char>(AsciiUpper(c));
   return key;
 }
 

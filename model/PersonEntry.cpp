@@ -4,14 +4,12 @@
 
 #include "dates/DateCheck.h"
 #include "model/Person.h"
+#include "platform/Codepage.h"
 
 namespace talvikko {
 namespace {
 
-unsigned char Folded(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  return u >= 'a' && u <= 'z' ? static_cast<unsigned char>(u - 'a' + 'A') : u;
-}
+unsigned char Folded(char c) { return static_cast<unsigned char>(AsciiUpper(c)); }
 
 std::string BirthDateKey(const Person& person, int dateFormat, const DateRules& rules) {
   return std::to_string(CheckedDate(person.Event(kBirth).date(), dateFormat, rules).value);

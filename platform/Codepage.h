@@ -28,4 +28,7 @@ std::string OemToAnsi(std::string_view oem);
 // Upper case of an ANSI text, national letters of the code page included.
 std::string AnsiUpper(std::string_view ansi);
 
+// Upper case of the letters a-z alone, for keys and words that fold nothing else.
+constexpr char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
 }  // namespace talvikko
