@@ -6,7 +6,6 @@
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 #include "shell/Application.h"
+#include "tests/support/Records.h"
 #include "tests/support/ScriptedSeam.h"
 
 namespace talvikko::testing {
@@ -24,19 +24,11 @@ class EntryTest : public ::testing::Test {
  protected:
   Database& db() { return app.db(); }
 
-  Person& AddPerson(std::string_view name, bool male = true) {
-    auto person = std::make_unique<Person>(static_cast<int16_t>(db().persons.count() + 1));
-    SetPersonField(*person, 21, name);
-    SetPersonField(*person, 2, male ? "M" : "F");
-    Person& added = *person;
-    db().persons.Append(std::move(person));
-    return added;
-  }
+  Person& AddPerson(std::string_view name, bool male = true) { return test::AppendPerson(db(), name, male); }
 
   // A family with the given spouses (either may be missing) and children, in this order.
   Family& AddFamily(Person* husband, Person* wife, std::initializer_list<Person*> children = {}) {
-    db().families.Append(std::make_unique<Family>(static_cast<int16_t>(db().families.count() + 1)));
-    Family& family = db().families.At(static_cast<std::size_t>(db().families.count() - 1));
+    Family& family = test::AppendFamily(db());
     if (husband) SetHusband(*husband, family, app.prompts());
     if (wife) SetWife(*wife, family, app.prompts());
     for (Person* child : children) AddChild(*child, family);

@@ -31,12 +31,7 @@ class CommandTest : public ::testing::Test {
 
   Database& db() { return app.db(); }
 
-  Person& AddPerson(std::string_view name, bool male = true) {
-    Person& person = test::AppendPerson(db());
-    SetPersonField(person, 21, name);
-    SetPersonField(person, 2, male ? "M" : "F");
-    return person;
-  }
+  Person& AddPerson(std::string_view name, bool male = true) { return test::AppendPerson(db(), name, male); }
 
   Family& AddFamily(Person& husband, Person& wife) {
     Family& family = test::AppendFamily(db());

@@ -10,7 +10,6 @@
 #include <cstring>
 #include <filesystem>
 #include <initializer_list>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +21,7 @@
 #include "model/Database.h"
 #include "model/FileBytes.h"
 #include "model/Settings.h"
+#include "tests/support/Records.h"
 
 namespace talvikko::test {
 
@@ -68,16 +68,6 @@ inline Settings WithFreeFieldTags(int16_t first, int16_t second, int16_t third) 
   Settings settings;
   settings.freeFieldTags = {first, second, third};
   return settings;
-}
-
-// A new record at the end of its collection, numbered by its position.
-inline Person& AppendPerson(Database& db) {
-  db.persons.Append(std::make_unique<Person>(static_cast<int16_t>(db.persons.count() + 1)));
-  return db.persons.At(static_cast<std::size_t>(db.persons.count() - 1));
-}
-inline Family& AppendFamily(Database& db) {
-  db.families.Append(std::make_unique<Family>(static_cast<int16_t>(db.families.count() + 1)));
-  return db.families.At(static_cast<std::size_t>(db.families.count() - 1));
 }
 
 // The bytes of a file; "" when it cannot be read.

@@ -58,12 +58,7 @@ class RoundTrip : public ::testing::Test {
     third.SetDivorceDate("x");  // one character: not exchanged
   }
 
-  Person& AddPerson(std::string_view name, bool male) {
-    Person& p = test::AppendPerson(db);
-    p.Slot(kSlotName).Set(name);
-    p.SetSex(male ? 1 : 0);
-    return p;
-  }
+  Person& AddPerson(std::string_view name, bool male) { return test::AppendPerson(db, name, male); }
   Family& AddFamily(Person& husband, Person& wife) {
     Family& f = test::AppendFamily(db);
     f.SetHusbandNumber(husband.number());

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <memory>
 #include <string_view>
 
 #include "model/Database.h"
 #include "model/Links.h"
+#include "tests/support/Records.h"
 
 namespace talvikko::test {
 
@@ -17,19 +17,12 @@ class FamilyBuilder {
   explicit FamilyBuilder(Database& db) : db_(db) {}
 
   // The new person's number.
-  int AddPerson(std::string_view name, bool male = true) {
-    auto person = std::make_unique<Person>(static_cast<int16_t>(db_.persons.count() + 1));
-    person->Slot(kSlotName).Set(name);
-    person->SetSex(male ? 1 : 0);
-    db_.persons.Append(std::move(person));
-    return db_.persons.count();
-  }
+  int AddPerson(std::string_view name, bool male = true) { return AppendPerson(db_, name, male).number(); }
 
   // A family of the husband and the wife (0 = none) with the children in order.
   int AddFamily(int husband, int wife, std::initializer_list<int> children) {
-    const auto number = static_cast<int16_t>(db_.families.count() + 1);
-    db_.families.Append(std::make_unique<Family>(number));
-    Family& family = *FamilyByNumber(db_, number);
+    Family& family = AppendFamily(db_);
+    const int16_t number = family.number();
     family.SetHusbandNumber(static_cast<int16_t>(husband));
     family.SetWifeNumber(static_cast<int16_t>(wife));
     for (int spouse : {husband, wife}) {
