@@ -18,11 +18,6 @@
 namespace talvikko {
 namespace {
 
-// Family field codes of the marriage data.
-constexpr int kCodeMarriageDate = 30;
-constexpr int kCodeMarriagePlace = 31;
-constexpr int kCodeDivorceDate = 35;
-
 // What a reader of a date keeps (as a stored date, 15 characters) and of a place (99 characters).
 constexpr int kDateBuffer = EventRecord::kDateSize;
 constexpr int kPlaceBuffer = 100;
@@ -100,11 +95,11 @@ class MarriageDataDialog : public DialogBase {
   // checked again.
   void Store() {
     app_.db().dataChanged = true;
-    SetFamilyField(family_, kCodeMarriageDate, date_->ReadText(kDateBuffer));
+    SetFamilyField(family_, familyfield::kMarriageDate, date_->ReadText(kDateBuffer));
     std::string place = ItemText(105);
     if (place.size() > kPlaceBuffer - 1) place.resize(kPlaceBuffer - 1);
-    SetFamilyField(family_, kCodeMarriagePlace, place);
-    SetFamilyField(family_, kCodeDivorceDate, divorce_->ReadText(kDateBuffer));
+    SetFamilyField(family_, familyfield::kMarriagePlace, place);
+    SetFamilyField(family_, familyfield::kDivorceDate, divorce_->ReadText(kDateBuffer));
   }
 
   App& app_;

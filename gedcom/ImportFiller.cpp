@@ -42,7 +42,7 @@ bool ImportFiller::HandlePersonLine(const GedcomLine& line, std::string_view val
     if (k == 0) return false;
     person_ = &result_.persons.At(static_cast<std::size_t>(k - 1));
     ++recordsDone_;
-    return SetPersonField(*person_, 1, k);
+    return SetPersonField(*person_, field::kNumber, k);
   }
   if (person_ == nullptr) return false;
   Person& person = *person_;
@@ -52,38 +52,38 @@ bool ImportFiller::HandlePersonLine(const GedcomLine& line, std::string_view val
       std::string name(value);
       std::replace(name.begin(), name.end(), '/', ' ');
       std::replace(name.begin(), name.end(), '_', ' ');
-      return SetPersonField(person, 21, name);
+      return SetPersonField(person, field::kSlot + kSlotName, name);
     }
-    case tag::kOccu: return SetPersonField(person, 24, value);
-    case tag::kSex: return SetPersonField(person, 2, value);
-    case tag::kRefn: return SetPersonField(person, 25, value);
+    case tag::kOccu: return SetPersonField(person, field::kSlot + kSlotOccupation, value);
+    case tag::kSex: return SetPersonField(person, field::kSex, value);
+    case tag::kRefn: return SetPersonField(person, field::kSlot + kSlotReference, value);
     case tag::kBirt:
     case tag::kChr:
     case tag::kDeat:
     case tag::kBuri: return true;
-    case tag::kDate: return event != 0 && SetPersonField(person, 30 + event, value);
-    case tag::kPlac: return event != 0 && SetPersonField(person, 40 + event, value);
-    case tag::kQuay: return event != 0 && SetPersonField(person, 34 + event, value);
-    case tag::kSour: return event != 0 && SetPersonField(person, 60 + event, value);
+    case tag::kDate: return event != 0 && SetPersonField(person, field::kEventDate + event, value);
+    case tag::kPlac: return event != 0 && SetPersonField(person, field::kEventPlace + event, value);
+    case tag::kQuay: return event != 0 && SetPersonField(person, field::kEventQuality + event, value);
+    case tag::kSour: return event != 0 && SetPersonField(person, field::kEventSource + event, value);
     case tag::kCont:
-      if (event != 0) return SetPersonField(person, 64 + event, value);
-      if (eventContext_ == tag::kAddr) return SetPersonField(person, 50, value);
-      if (eventContext_ == tag::kNote) return SetPersonField(person, 51, value);
+      if (event != 0) return SetPersonField(person, field::kEventSourceLine + event, value);
+      if (eventContext_ == tag::kAddr) return SetPersonField(person, field::kAddressLine, value);
+      if (eventContext_ == tag::kNote) return SetPersonField(person, field::kNotesLine, value);
       return false;
     case tag::kConc:
-      if (event != 0) return SetPersonField(person, 60 + event, Joined(person.Event(event).source.text(), value));
-      if (eventContext_ == tag::kAddr) return SetPersonField(person, 26, Joined(person.Slot(kSlotAddress).text(), value));
-      if (eventContext_ == tag::kNote) return SetPersonField(person, 27, Joined(person.Slot(kSlotNotes).text(), value));
+      if (event != 0) return SetPersonField(person, field::kEventSource + event, Joined(person.Event(event).source.text(), value));
+      if (eventContext_ == tag::kAddr) return SetPersonField(person, field::kSlot + kSlotAddress, Joined(person.Slot(kSlotAddress).text(), value));
+      if (eventContext_ == tag::kNote) return SetPersonField(person, field::kSlot + kSlotNotes, Joined(person.Slot(kSlotNotes).text(), value));
       return false;
-    case tag::kAddr: return SetPersonField(person, 26, value);
-    case tag::kNote: return SetPersonField(person, 27, value);
+    case tag::kAddr: return SetPersonField(person, field::kSlot + kSlotAddress, value);
+    case tag::kNote: return SetPersonField(person, field::kSlot + kSlotNotes, value);
     case tag::kFams: {
       const int k = families_.Find(line.crossReference);
-      return k != 0 && person.marriageCount() < kMaxMarriages && SetPersonField(person, 14, k);
+      return k != 0 && person.marriageCount() < kMaxMarriages && SetPersonField(person, field::kNextMarriage, k);
     }
     case tag::kFamc: {
       const int k = families_.Find(line.crossReference);
-      return k != 0 && SetPersonField(person, 5, k);
+      return k != 0 && SetPersonField(person, field::kParentFamily, k);
     }
     case tag::kCaus: return eventContext_ == tag::kDeat && SetFreeField(line.tagCode, value);
     case tag::kPhon:
@@ -97,8 +97,8 @@ bool ImportFiller::HandlePersonLine(const GedcomLine& line, std::string_view val
 }
 
 bool ImportFiller::SetFreeField(int tagCode, std::string_view value) {
-  const auto field = FreeFieldWithTag(settings_, FreeFieldMeaningOfTag(tagCode));
-  return field && SetPersonField(*person_, 27 + *field, value);
+  const auto freeField = FreeFieldWithTag(settings_, FreeFieldMeaningOfTag(tagCode));
+  return freeField && SetPersonField(*person_, field::kSlot + kSlotFreeField1 - 1 + *freeField, value);
 }
 
 bool ImportFiller::HandleFamilyLine(const GedcomLine& line, std::string_view value) {
@@ -107,7 +107,7 @@ bool ImportFiller::HandleFamilyLine(const GedcomLine& line, std::string_view val
     if (k == 0) return false;
     family_ = &result_.families.At(static_cast<std::size_t>(k - 1));
     ++recordsDone_;
-    return SetFamilyField(*family_, 4, k);
+    return SetFamilyField(*family_, familyfield::kNumber, k);
   }
   if (family_ == nullptr) return false;
   Family& family = *family_;
@@ -116,22 +116,22 @@ bool ImportFiller::HandleFamilyLine(const GedcomLine& line, std::string_view val
     case tag::kHusb:
     case tag::kWife: {
       const int k = persons_.Find(line.crossReference);
-      return k != 0 && SetFamilyField(family, line.tagCode == tag::kHusb ? 1 : 2, k);
+      return k != 0 && SetFamilyField(family, line.tagCode == tag::kHusb ? familyfield::kHusband : familyfield::kWife, k);
     }
     case tag::kChil: {
       const int k = persons_.Find(line.crossReference);
-      return k != 0 && family.childCount() < kMaxChildren && SetFamilyField(family, 5, k);
+      return k != 0 && family.childCount() < kMaxChildren && SetFamilyField(family, familyfield::kChild, k);
     }
     case tag::kMarr:
     case tag::kDiv: return true;
     case tag::kDate:
-      if (inMarriage) return SetFamilyField(family, 30, value);
-      return eventContext_ == tag::kDiv && SetFamilyField(family, 35, value);
-    case tag::kPlac: return inMarriage && SetFamilyField(family, 31, value);
-    case tag::kQuay: return inMarriage && SetFamilyField(family, 32, value);
-    case tag::kSour: return inMarriage && SetFamilyField(family, 33, value);
-    case tag::kCont: return inMarriage && SetFamilyField(family, 34, value);
-    case tag::kConc: return inMarriage && SetFamilyField(family, 33, Joined(family.marriage().source.text(), value));
+      if (inMarriage) return SetFamilyField(family, familyfield::kMarriageDate, value);
+      return eventContext_ == tag::kDiv && SetFamilyField(family, familyfield::kDivorceDate, value);
+    case tag::kPlac: return inMarriage && SetFamilyField(family, familyfield::kMarriagePlace, value);
+    case tag::kQuay: return inMarriage && SetFamilyField(family, familyfield::kMarriageQuality, value);
+    case tag::kSour: return inMarriage && SetFamilyField(family, familyfield::kMarriageSource, value);
+    case tag::kCont: return inMarriage && SetFamilyField(family, familyfield::kMarriageSourceLine, value);
+    case tag::kConc: return inMarriage && SetFamilyField(family, familyfield::kMarriageSource, Joined(family.marriage().source.text(), value));
     default: return false;
   }
 }

@@ -79,4 +79,18 @@ class Family final : public Streamable {
 // nothing; dates are cut to 15 characters and the quality to 1.
 bool SetFamilyField(Family& family, int code, FieldValue value);
 
+// The field codes of SetFamilyField.
+namespace familyfield {
+inline constexpr int kHusband = 1;
+inline constexpr int kWife = 2;
+inline constexpr int kNumber = 4;
+inline constexpr int kChild = 5;  // after the children already there
+inline constexpr int kMarriageDate = 30;
+inline constexpr int kMarriagePlace = 31;
+inline constexpr int kMarriageQuality = 32;
+inline constexpr int kMarriageSource = 33;
+inline constexpr int kMarriageSourceLine = 34;  // a further line of the source
+inline constexpr int kDivorceDate = 35;
+}  // namespace familyfield
+
 }  // namespace talvikko

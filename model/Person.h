@@ -133,6 +133,26 @@ bool HasItem(const Person& person, int item);
 // taken does nothing; a text that would make a slot longer than it can hold is not stored.
 bool SetPersonField(Person& person, int code, FieldValue value);
 
+// The field codes of SetPersonField. The text slots and the four events (1 birth ... 4 burial)
+// each take a range: a slot's code is kFieldSlot + its slot, an event datum's code the range's
+// base + the event.
+namespace field {
+inline constexpr int kNumber = 1;
+inline constexpr int kSex = 2;              // 'M' male, anything else female
+inline constexpr int kParentFamily = 5;
+inline constexpr int kNextMarriage = 14;    // the family after those already listed
+inline constexpr int kSlot = 20;            // 21 name ... 30 free field 3
+inline constexpr int kEventDate = 30;       // 31-34
+inline constexpr int kEventQuality = 34;    // 35-38
+inline constexpr int kEventPlace = 40;      // 41-44
+inline constexpr int kAddressLine = 50;     // a further line of the address
+inline constexpr int kNotesLine = 51;       // a further line of the notes
+inline constexpr int kEventSource = 60;     // 61-64
+inline constexpr int kEventSourceLine = 64; // 65-68: a further line of the source
+inline constexpr int kAdoptiveFather = 70;
+inline constexpr int kAdoptiveMother = 71;
+}  // namespace field
+
 // The marriage list. AddMarriage ignores a family already listed and a seventh one.
 void AddMarriage(Person& person, int16_t family);
 // Removes every position holding the family; the later ones move up.

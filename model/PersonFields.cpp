@@ -3,25 +3,28 @@
 namespace talvikko {
 
 bool SetPersonField(Person& person, int code, FieldValue value) {
+  using namespace field;
   const std::string_view text = value.text();
-  if (code >= 21 && code <= 30) {
-    person.Slot(code - 20).Set(text);
-  } else if (code >= 31 && code <= 34) {
-    person.Event(code - 30).SetDate(text);
-  } else if (code >= 35 && code <= 38) {
-    person.Event(code - 34).SetQuality(text);
-  } else if (code >= 41 && code <= 44) {
-    person.Event(code - 40).place.Set(text);
-  } else if (code >= 61 && code <= 64) {
-    person.Event(code - 60).source.Set(text);
-  } else if (code >= 65 && code <= 68) {
-    person.Event(code - 64).source.Append(text);
+  // The slot or event of a code in the range that starts after base, or 0.
+  auto in = [code](int base, int count) { return code > base && code <= base + count ? code - base : 0; };
+  if (const int slot = in(kSlot, Person::kSlots)) {
+    person.Slot(slot).Set(text);
+  } else if (const int event = in(kEventDate, Person::kEvents)) {
+    person.Event(event).SetDate(text);
+  } else if (const int event = in(kEventQuality, Person::kEvents)) {
+    person.Event(event).SetQuality(text);
+  } else if (const int event = in(kEventPlace, Person::kEvents)) {
+    person.Event(event).place.Set(text);
+  } else if (const int event = in(kEventSource, Person::kEvents)) {
+    person.Event(event).source.Set(text);
+  } else if (const int event = in(kEventSourceLine, Person::kEvents)) {
+    person.Event(event).source.Append(text);
   } else {
     switch (code) {
-      case 1: person.SetNumber(value.number()); break;
-      case 2: person.SetSex(value.character() == 'M' ? 1 : 0); break;
-      case 5: person.SetParentFamily(value.number()); break;
-      case 14:
+      case kNumber: person.SetNumber(value.number()); break;
+      case kSex: person.SetSex(value.character() == 'M' ? 1 : 0); break;
+      case kParentFamily: person.SetParentFamily(value.number()); break;
+      case kNextMarriage:
         // The import lists a person's families in the order of the file, each after the
         // ones already there.
         if (person.marriageCount() < kMaxMarriages) {
@@ -30,10 +33,10 @@ bool SetPersonField(Person& person, int code, FieldValue value) {
           person.SetMarriageCount(static_cast<int16_t>(position));
         }
         break;
-      case 50: person.Slot(kSlotAddress).Append(text); break;
-      case 51: person.Slot(kSlotNotes).Append(text); break;
-      case 70: person.SetAdoptiveFatherNumber(value.number()); break;
-      case 71: person.SetAdoptiveMotherNumber(value.number()); break;
+      case kAddressLine: person.Slot(kSlotAddress).Append(text); break;
+      case kNotesLine: person.Slot(kSlotNotes).Append(text); break;
+      case kAdoptiveFather: person.SetAdoptiveFatherNumber(value.number()); break;
+      case kAdoptiveMother: person.SetAdoptiveMotherNumber(value.number()); break;
       default: return false;
     }
   }
