@@ -16,8 +16,7 @@ bool CountFits(ObjectReader& in, int count, int minimum, std::size_t bytesEach) 
 
 }  // namespace
 
-Person::Person(int16_t number)
-    : header_(kHeaderWords, 0), slots_(kSlots), events_(kEvents) {
+Person::Person(int16_t number) {
   header_[kNumberWord] = number;
   header_[kSexWord] = 1;
   header_[kSlotCountWord] = kSlots;
@@ -40,20 +39,22 @@ std::array<int16_t, kMaxMarriages> Person::Marriages() const {
 }
 
 void Person::Write(ObjectWriter& out) const {
-  out.Int16(static_cast<int16_t>(header_.size()));
+  out.Int16(static_cast<int16_t>(headerLength()));
   for (int16_t word : header_) out.Int16(word);
-  for (const EventRecord& e : events_) e.WriteBlock(out);
-  for (const EventRecord& e : events_) e.WriteTexts(out);
-  for (const TextSlot& s : slots_) s.WriteEntry(out);
-  for (const TextSlot& s : slots_) s.WriteText(out);
+  for (int16_t word : moreHeader_) out.Int16(word);
+  for (int i = 1; i <= eventCount(); ++i) Event(i).WriteBlock(out);
+  for (int i = 1; i <= eventCount(); ++i) Event(i).WriteTexts(out);
+  for (int i = 1; i <= slotCount(); ++i) Slot(i).WriteEntry(out);
+  for (int i = 1; i <= slotCount(); ++i) Slot(i).WriteText(out);
 }
 
 std::unique_ptr<Person> Person::Read(ObjectReader& in) {
   auto person = std::make_unique<Person>(0);
   const int headerLength = in.Int16();
   if (!CountFits(in, headerLength, kHeaderWords, 2)) return nullptr;
-  person->header_.resize(static_cast<std::size_t>(headerLength));
   for (int16_t& word : person->header_) word = in.Int16();
+  person->moreHeader_.resize(static_cast<std::size_t>(headerLength - kHeaderWords));
+  for (int16_t& word : person->moreHeader_) word = in.Int16();
 
   if (person->marriageCount() < 0 || person->marriageCount() > kMaxMarriages) {
     in.Fail();
@@ -61,15 +62,15 @@ std::unique_ptr<Person> Person::Read(ObjectReader& in) {
   }
   const int eventCount = person->header_[kEventCountWord];
   if (!CountFits(in, eventCount, kEvents, EventRecord::kStreamSize)) return nullptr;
-  person->events_.resize(static_cast<std::size_t>(eventCount));
-  for (EventRecord& e : person->events_) e.ReadBlock(in);
-  for (EventRecord& e : person->events_) e.ReadTexts(in);
+  person->moreEvents_.resize(static_cast<std::size_t>(eventCount - kEvents));
+  for (int i = 1; i <= eventCount; ++i) person->Event(i).ReadBlock(in);
+  for (int i = 1; i <= eventCount; ++i) person->Event(i).ReadTexts(in);
 
   const int slotCount = person->header_[kSlotCountWord];
   if (!CountFits(in, slotCount, kSlots, TextSlot::kEntrySize)) return nullptr;
-  person->slots_.resize(static_cast<std::size_t>(slotCount));
-  for (TextSlot& s : person->slots_) s.ReadEntry(in);
-  for (TextSlot& s : person->slots_) s.ReadText(in);
+  person->moreSlots_.resize(static_cast<std::size_t>(slotCount - kSlots));
+  for (int i = 1; i <= slotCount; ++i) person->Slot(i).ReadEntry(in);
+  for (int i = 1; i <= slotCount; ++i) person->Slot(i).ReadText(in);
 
   if (in.failed()) return nullptr;
   return person;

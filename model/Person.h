@@ -81,13 +81,13 @@ class Person final : public Streamable {
   void SetAdoptiveMotherNumber(int16_t n) { header_[kAdoptiveMotherWord] = n; }
 
   // Slots 1..slotCount and events 1..eventCount (at least 10 and 4).
-  TextSlot& Slot(int i) { return slots_.at(static_cast<std::size_t>(i - 1)); }
-  const TextSlot& Slot(int i) const { return slots_.at(static_cast<std::size_t>(i - 1)); }
-  EventRecord& Event(int i) { return events_.at(static_cast<std::size_t>(i - 1)); }
-  const EventRecord& Event(int i) const { return events_.at(static_cast<std::size_t>(i - 1)); }
-  int slotCount() const { return static_cast<int>(slots_.size()); }
-  int eventCount() const { return static_cast<int>(events_.size()); }
-  int headerLength() const { return static_cast<int>(header_.size()); }
+  TextSlot& Slot(int i) { return Pick(slots_, moreSlots_, i); }
+  const TextSlot& Slot(int i) const { return Pick(slots_, moreSlots_, i); }
+  EventRecord& Event(int i) { return Pick(events_, moreEvents_, i); }
+  const EventRecord& Event(int i) const { return Pick(events_, moreEvents_, i); }
+  int slotCount() const { return kSlots + static_cast<int>(moreSlots_.size()); }
+  int eventCount() const { return kEvents + static_cast<int>(moreEvents_.size()); }
+  int headerLength() const { return kHeaderWords + static_cast<int>(moreHeader_.size()); }
 
   std::string_view Name() const { return Slot(kSlotName).text(); }
   std::string_view Reference() const { return Slot(kSlotReference).text(); }
@@ -101,7 +101,8 @@ class Person final : public Streamable {
   static std::unique_ptr<Person> Read(ObjectReader& in);
 
   friend bool operator==(const Person& a, const Person& b) {
-    return a.header_ == b.header_ && a.slots_ == b.slots_ && a.events_ == b.events_;
+    return a.header_ == b.header_ && a.moreHeader_ == b.moreHeader_ && a.slots_ == b.slots_ &&
+           a.moreSlots_ == b.moreSlots_ && a.events_ == b.events_ && a.moreEvents_ == b.moreEvents_;
   }
 
  private:
@@ -116,9 +117,27 @@ class Person final : public Streamable {
   static constexpr int kAdoptiveMotherWord = 10;
   static constexpr int kFirstMarriageWord = 13;
 
-  std::vector<int16_t> header_;
-  std::vector<TextSlot> slots_;
-  std::vector<EventRecord> events_;
+  // Element i (1-based) of the fixed part, or of the rest that a file carried beyond it.
+  template <class T, std::size_t N>
+  static T& Pick(std::array<T, N>& fixed, std::vector<T>& more, int i) {
+    if (i >= 1 && i <= static_cast<int>(N)) return fixed[static_cast<std::size_t>(i - 1)];
+    return more.at(static_cast<std::size_t>(i - 1) - N);
+  }
+  template <class T, std::size_t N>
+  static const T& Pick(const std::array<T, N>& fixed, const std::vector<T>& more, int i) {
+    if (i >= 1 && i <= static_cast<int>(N)) return fixed[static_cast<std::size_t>(i - 1)];
+    return more.at(static_cast<std::size_t>(i - 1) - N);
+  }
+
+  // The words, slots and events every person has are kept in the record itself, so that
+  // reading a person's number, links, name and dates does not go through further pointers;
+  // only what a file carried beyond them is kept apart.
+  std::array<int16_t, kHeaderWords> header_{};
+  std::vector<int16_t> moreHeader_;
+  std::array<TextSlot, kSlots> slots_;
+  std::vector<TextSlot> moreSlots_;
+  std::array<EventRecord, kEvents> events_;
+  std::vector<EventRecord> moreEvents_;
 };
 
 // Display items 1-26: the numbered data through which trees, printouts, statistics,
