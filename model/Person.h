@@ -153,7 +153,7 @@ bool HasItem(const Person& person, int item);
 bool SetPersonField(Person& person, int code, FieldValue value);
 
 // The field codes of SetPersonField. The text slots and the four events (1 birth ... 4 burial)
-// each take a range: a slot's code is kFieldSlot + its slot, an event datum's code the range's
+// each take a range: a slot's code is kSlot + its slot, an event datum's code the range's
 // base + the event.
 namespace field {
 inline constexpr int kNumber = 1;
