@@ -16,10 +16,6 @@ using namespace family_edit;
 
 namespace {
 
-// Person field codes of the adoptive parents.
-constexpr int kCodeAdoptiveFather = 70;
-constexpr int kCodeAdoptiveMother = 71;
-
 // The answer of the spouse selection that names no marriage.
 constexpr int kNoneOfTheListed = 0;
 
@@ -108,7 +104,7 @@ void FamilyEditDialog::AddDroppedChild(Person& individual, Person& child) {
 
 void FamilyEditDialog::SetDroppedParent(Person& individual, Person& parent, bool asFather) {
   if (adoptive_) {
-    SetPersonField(individual, asFather ? kCodeAdoptiveFather : kCodeAdoptiveMother, parent.number());
+    SetPersonField(individual, asFather ? field::kAdoptiveFather : field::kAdoptiveMother, parent.number());
     return;
   }
   if (Family* parents = LiveFamily(individual.parentFamily())) {
@@ -127,7 +123,7 @@ void FamilyEditDialog::RemoveDroppedLink(Person& individual, Person& dragged) {
   Database& db = app_.db();
   const bool fromParentField = dragSource_ == kFatherField || dragSource_ == kMotherField;
   if (fromParentField && adoptive_) {
-    SetPersonField(individual, dragSource_ == kFatherField ? kCodeAdoptiveFather : kCodeAdoptiveMother, 0);
+    SetPersonField(individual, dragSource_ == kFatherField ? field::kAdoptiveFather : field::kAdoptiveMother, 0);
   } else if (fromParentField) {
     for (const int16_t number : dragged.Marriages())
       if (Family* family = LiveFamily(number)) RemoveFromFamily(db, individual.number(), *family);

@@ -51,12 +51,6 @@ constexpr int kFirstSourceButton = 151;
 constexpr int kFirstOtherField = 161;
 constexpr int kFirstFreeLabel = 403;
 
-// Person field codes.
-constexpr int kCodeSex = 2;
-constexpr int kCodeFirstSlot = 20;   // + slot number
-constexpr int kCodeFirstDate = 30;   // + event number
-constexpr int kCodeFirstPlace = 40;  // + event number
-
 // The text slots of the other data, in the order of fields 161-166.
 constexpr std::array<int, 6> kOtherSlots = {kSlotMaidenName, kSlotOccupation, kSlotReference,
                                             kSlotFreeField1,  kSlotFreeField2,  kSlotFreeField3};
@@ -229,7 +223,7 @@ bool PersonDialog::Commit() {
 
   const bool nameModified = name_->IsModified();
   if (nameModified) {
-    SetPersonField(person, kCodeFirstSlot + kSlotName, name_->ReadText(kLineCapacity));
+    SetPersonField(person, field::kSlot + kSlotName, name_->ReadText(kLineCapacity));
     name_->ClearModified();
   }
   if (person.Name().empty()) {
@@ -244,19 +238,19 @@ bool PersonDialog::Commit() {
 
   const bool male = sex_->GetState() == 1;
   if (male != person.IsMale()) {
-    SetPersonField(person, kCodeSex, male ? "M" : "F");
+    SetPersonField(person, field::kSex, male ? "M" : "F");
     db.dataChanged = true;
   }
   for (std::size_t i = 0; i < others_.size(); ++i) {
     if (!others_[i]->IsModified()) continue;
-    SetPersonField(person, kCodeFirstSlot + kOtherSlots[i], others_[i]->ReadText(kLineCapacity));
+    SetPersonField(person, field::kSlot + kOtherSlots[i], others_[i]->ReadText(kLineCapacity));
     others_[i]->ClearModified();
   }
   for (std::size_t i = 0; i < 4; ++i) {
     const int event = static_cast<int>(i) + 1;
-    if (dates_[i]->IsModified()) SetPersonField(person, kCodeFirstDate + event, dates_[i]->ReadText(kDateBuffer));
+    if (dates_[i]->IsModified()) SetPersonField(person, field::kEventDate + event, dates_[i]->ReadText(kDateBuffer));
     if (places_[i]->IsModified()) {
-      SetPersonField(person, kCodeFirstPlace + event, places_[i]->ReadText(kLineCapacity));
+      SetPersonField(person, field::kEventPlace + event, places_[i]->ReadText(kLineCapacity));
       places_[i]->ClearModified();
     }
   }
@@ -265,7 +259,7 @@ bool PersonDialog::Commit() {
     // As the field shows the text: the word wrap's line breaks become CR LF too.
     std::string text = texts_[i]->DisplayedLines();
     if (text.size() > static_cast<std::size_t>(kTextCapacity)) text.resize(kTextCapacity);
-    SetPersonField(person, kCodeFirstSlot + kTextSlots[i], text);
+    SetPersonField(person, field::kSlot + kTextSlots[i], text);
     texts_[i]->ClearModified();
     db.dataChanged = true;
   }
