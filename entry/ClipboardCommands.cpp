@@ -9,10 +9,10 @@ namespace {
 template <class Edit>
 bool Run(Edit& edit, int command) {
   switch (command) {
-    case kCmEditUndo: edit.undo(); return true;
-    case kCmEditCut: edit.cut(); return true;
-    case kCmEditCopy: edit.copy(); return true;
-    case kCmEditPaste: edit.paste(); return true;
+    case menu_id::text_edit::kUndo: edit.undo(); return true;
+    case menu_id::text_edit::kCut: edit.cut(); return true;
+    case menu_id::text_edit::kCopy: edit.copy(); return true;
+    case menu_id::text_edit::kPaste: edit.paste(); return true;
     default: return false;
   }
 }

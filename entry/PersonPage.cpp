@@ -39,7 +39,8 @@ void PersonPage::FocusFirst() {
 }
 
 void PersonPage::OnCommand(int id, int notifyCode, uint32_t param) {
-  static constexpr int kClipboardCommand[] = {kCmEditCut, kCmEditCopy, kCmEditPaste};
+  namespace te = menu_id::text_edit;
+  static constexpr int kClipboardCommand[] = {te::kCut, te::kCopy, te::kPaste};
   if (id >= kCutButton && id <= kPasteButton && Item(kTextField)) {
     RunEditCommand(Item(kTextField), kClipboardCommand[id - kCutButton]);
     return;

@@ -4,9 +4,16 @@
 #include "resources/Menus.h"
 
 #include "resources/ResourceName.h"
+#include "resources/ids/MenuIds.h"
 
 namespace talvikko {
 namespace {
+
+namespace mm = menu_id::main;
+namespace tw = menu_id::tree_window;
+namespace tp = menu_id::tree_print;
+namespace lw = menu_id::list_window;
+namespace te = menu_id::text_edit;
 
 const std::vector<MenuResource>& Menus() {
   static const std::vector<MenuResource> menus = {
@@ -14,48 +21,61 @@ const std::vector<MenuResource>& Menus() {
        {
            {"&File",
             0,
-            {{"&New", 1101}, {"&Open...", 1102}, {"&Save", 1103}, {"Save &As...", 1104},
-             {"&Import...", 1105}, {"E&xport...", 1106}, {"&Exit", 1107}}},
-           {"&Data", 0, {{"&Persons...", 1401}, {"&Families...", 1404}}},
+            {{"&New", mm::kNew},
+             {"&Open...", mm::kOpen},
+             {"&Save", mm::kSave},
+             {"Save &As...", mm::kSaveAs},
+             {"&Import...", mm::kImport},
+             {"E&xport...", mm::kExport},
+             {"&Exit", mm::kExit}}},
+           {"&Data", 0, {{"&Persons...", mm::kPersons}, {"&Families...", mm::kFamilies}}},
            {"&Trees",
             0,
-            {{"&Ancestor tree...", 1201}, {"&Descendant tree...", 1202}, {"&Combination tree...", 1203}}},
-           {"&Statistics", 1301},
-           {"&Printouts", 1601},
+            {{"&Ancestor tree...", mm::kAncestorTree},
+             {"&Descendant tree...", mm::kDescendantTree},
+             {"&Combination tree...", mm::kCombinationTree}}},
+           {"&Statistics", mm::kStatistics},
+           {"&Printouts", mm::kPrintouts},
            {"&Maintenance",
             0,
-            {{"&General setup...", 1501}, {"&Date-conversion...", 1502}, {"Data-&validation", 1503}}},
-           {"&Help", 0, {{"&Index", 1901}, {"I&ntroduction", 1902}, {"&About Talvikko", 1903}}, true},
+            {{"&General setup...", mm::kGeneralSetup},
+             {"&Date-conversion...", mm::kDateConversion},
+             {"Data-&validation", mm::kDataValidation}}},
+           {"&Help",
+            0,
+            {{"&Index", mm::kHelpIndex}, {"I&ntroduction", mm::kIntroduction}, {"&About Talvikko", mm::kAbout}},
+            true},
        }},
       {"treewindowmenu",
        {
-           {"&Exit", 100},
-           {"&Overview", 101},
-           {"&Help", 999, {}, true},
+           {"&Exit", tw::kExit},
+           {"&Overview", tw::kOverview},
+           {"&Help", tw::kHelp, {}, true},
            {" ", 0},  // blank spacer at the end of the bar; it does nothing
        }},
       {"treeprintmenu",
        {
-           {"&Exit", 103},
-           {"&Print", 100},
-           {"Print &Setup", 101},
-           {"&Font Setup", 102},
-           {"&Help", 999, {}, true},
+           {"&Exit", tp::kExit},
+           {"&Print", tp::kPrint},
+           {"Print &Setup", tp::kPrintSetup},
+           {"&Font Setup", tp::kFontSetup},
+           {"&Help", tp::kHelp, {}, true},
            {" ", 0},
        }},
       {"listwindowmenu",
        {
-           {"&Exit", 103},
-           {"&Print", 100},
-           {"&Write to file", 104},
-           {"Print-&setup", 101},
-           {"&Font-setup", 102},
-           {"&Information", 105},
-           {"&Help", 999, {}, true},
+           {"&Exit", lw::kExit},
+           {"&Print", lw::kPrint},
+           {"&Write to file", lw::kWriteToFile},
+           {"Print-&setup", lw::kPrintSetup},
+           {"&Font-setup", lw::kFontSetup},
+           {"&Information", lw::kInformation},
+           {"&Help", lw::kHelp, {}, true},
            {" ", 0},
        }},
-      {"statwindowmenu", {{"&Exit", 100}}},
-      {"TEXTEDITMENU", {{"&Undo", 24325}, {"&Cut", 24320}, {"C&opy", 24321}, {"&Paste", 24322}}},
+      {"statwindowmenu", {{"&Exit", menu_id::stat_window::kExit}}},
+      {"TEXTEDITMENU",
+       {{"&Undo", te::kUndo}, {"&Cut", te::kCut}, {"C&opy", te::kCopy}, {"&Paste", te::kPaste}}},
   };
   return menus;
 }

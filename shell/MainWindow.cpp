@@ -8,18 +8,13 @@
 #include "platform/Bitmaps.h"
 #include "platform/Codepage.h"
 #include "platform/TextCodec.h"
+#include "resources/ids/MenuIds.h"
 #include "shell/Application.h"
 #include "shell/ShellDialogs.h"
 #include "trees/TreeSetupDialog.h"
 
 namespace talvikko {
-namespace cmd {
-inline constexpr int kNew = 1101, kOpen = 1102, kSave = 1103, kSaveAs = 1104, kImport = 1105, kExport = 1106,
-                     kExit = 1107;
-inline constexpr int kPersons = 1401, kFamilies = 1404;
-inline constexpr int kAncestorTree = 1201, kDescendantTree = 1202, kCombinationTree = 1203;
-inline constexpr int kHelpIndex = 1901, kIntroduction = 1902, kAbout = 1903;
-}  // namespace cmd
+namespace cmd = menu_id::main;
 
 MainWindow::MainWindow(App& app) : Window(nullptr, "mainmenu"), app_(app), logo_(LoadBitmap("logobit1")) {
   setObjectName(QStringLiteral("sukuwindow"));
