@@ -1,7 +1,6 @@
 #include "gedcom/GedcomCommands.h"
 
 #include <QApplication>
-#include <QFile>
 #include <optional>
 #include <string>
 
@@ -11,14 +10,14 @@
 #include "gedcom/ImportStatusDialog.h"
 #include "model/DatabaseFile.h"
 #include "platform/Broadcast.h"
-#include "platform/ModalSeam.h"
+#include "platform/FileDialogs.h"
 #include "shell/Application.h"
 #include "shell/Messages.h"
 
 namespace talvikko {
 namespace {
 
-const QString kGedcomPattern = QStringLiteral("*.GED");
+constexpr const char* kGedcomPattern = "*.GED";
 
 // The wait cursor for as long as it lives.
 class WaitCursor {
@@ -29,17 +28,14 @@ class WaitCursor {
   WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-// File names on Linux are bytes, usually UTF-8; they are kept as the file system gives them.
-std::string PathOf(const QString& chosen) { return QFile::encodeName(chosen).toStdString(); }
-
 }  // namespace
 
 void RunGedcomExport(QWidget* owner, App& app) {
-  const std::optional<QString> chosen = Seam().SaveFileName(owner, kGedcomPattern, kGedcomPattern);
+  const std::optional<std::string> chosen = AskSaveFileName(owner, kGedcomPattern, kGedcomPattern);
   if (!chosen) return;
   const WriteOutcome outcome = [&] {
     const WaitCursor wait;
-    return ExportGedcomFile(app.db(), app.settings(), app.state().todayText, PathOf(*chosen));
+    return ExportGedcomFile(app.db(), app.settings(), app.state().todayText, *chosen);
   }();
   switch (outcome) {
     case WriteOutcome::kWritten: ShowMessage(msg::kExportCompleted, false, owner); break;
@@ -51,9 +47,9 @@ void RunGedcomExport(QWidget* owner, App& app) {
 bool RunGedcomImport(QWidget* owner, App& app) {
   AppState& s = app.state();
   AskToSave(s.db, s.settings, app.prompts(), s.profilePath);
-  const std::optional<QString> chosen = Seam().OpenFileName(owner, kGedcomPattern, kGedcomPattern);
+  const std::optional<std::string> chosen = AskOpenFileName(owner, kGedcomPattern, kGedcomPattern);
   if (!chosen) return false;
-  const std::string fileName = PathOf(*chosen);
+  const std::string& fileName = *chosen;
 
   // The new records are read beside the database, which stays whole until the import is
   // known to go ahead.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -71,16 +72,34 @@ int ScreenSeam::MessageBox(QWidget* owner, const QString& text, const QString& c
 
 void ScreenSeam::Beep() { QApplication::beep(); }
 
+namespace {
+
+// The file dialog of the desktop. A proposed name that is a pattern opens the dialog in its
+// folder with an empty name; the questions about replacing a file are the program's own.
+std::optional<QString> RunFileDialog(QWidget* owner, const QString& pattern, const QString& proposed,
+                                     QFileDialog::AcceptMode mode) {
+  QFileDialog dialog(owner, QString(), QString(), CaseInsensitiveFilter(pattern));
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  const QFileInfo start(proposed);
+  if (start.fileName().contains(QLatin1Char('*')) || start.fileName().contains(QLatin1Char('?'))) {
+    dialog.setDirectory(start.absolutePath());
+  } else if (!proposed.isEmpty()) {
+    dialog.selectFile(proposed);
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first();
+}
+
+}  // namespace
+
 std::optional<QString> ScreenSeam::OpenFileName(QWidget* owner, const QString& pattern, const QString& proposed) {
-  const QString name = QFileDialog::getOpenFileName(owner, QString(), proposed, CaseInsensitiveFilter(pattern));
-  if (name.isEmpty()) return std::nullopt;
-  return name;
+  return RunFileDialog(owner, pattern, proposed, QFileDialog::AcceptOpen);
 }
 
 std::optional<QString> ScreenSeam::SaveFileName(QWidget* owner, const QString& pattern, const QString& proposed) {
-  const QString name = QFileDialog::getSaveFileName(owner, QString(), proposed, CaseInsensitiveFilter(pattern));
-  if (name.isEmpty()) return std::nullopt;
-  return name;
+  return RunFileDialog(owner, pattern, proposed, QFileDialog::AcceptSave);
 }
 
 std::optional<LogFont> ScreenSeam::ChooseFont(QWidget* owner, const LogFont& initial, QPrinter&) {

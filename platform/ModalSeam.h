@@ -38,7 +38,9 @@ class ModalSeam {
                          MessageButtons buttons) = 0;
   virtual void Beep() = 0;
   // File dialogs with a file pattern such as "*.GEN" (matched without regard to case) and a
-  // proposed name; the chosen path, or none when cancelled.
+  // proposed name; the path as the user gave it, or none when cancelled. The commands reach
+  // them through FileDialogs.h, which adds the extension, takes a typed pattern as a filter and
+  // asks before a file is replaced.
   virtual std::optional<QString> OpenFileName(QWidget* owner, const QString& pattern, const QString& proposed) = 0;
   virtual std::optional<QString> SaveFileName(QWidget* owner, const QString& pattern, const QString& proposed) = 0;
   // The font dialog, starting from a font description in the printer's pixels.

@@ -220,6 +220,9 @@ constexpr Entry kTexts[] = {
     {256, "Setup of ancestor tree"},
     {257, "Setup of descendant tree"},
     {258, "Setup of combination tree"},
+    // Files.
+    {300, "This file already exists. Do you want to replace it ?"},
+    {301, "Replace file"},
 };
 
 // Strictly ascending numbers: sorted for the binary search, and no number given twice.

@@ -4,4 +4,8 @@
 
 namespace talvikko::text_id {
 
+// Saving over a file that exists: the question shown under the file's name, and its caption.
+inline constexpr int kReplaceFile = 300;
+inline constexpr int kReplaceFileCaption = 301;
+
 }  // namespace talvikko::text_id

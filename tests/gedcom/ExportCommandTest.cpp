@@ -46,19 +46,26 @@ struct Failure {
   std::optional<std::string> path;  // none: the user cancels
   const char* message;              // none: nothing is said
   int beeps;
+  const char* question = nullptr;   // after the path: asked first, and answered Yes
 };
 
 TEST_F(ExportCommandTest, CancelAndFailuresAreTold) {
+  fs::create_symlink("/dev/full", dir / "full.ged");
   const std::vector<Failure> cases = {
       {"cancelled", std::nullopt, nullptr, 0},
       {"no such folder", PathText("missing/family.ged"), "The file cannot be opened", 1},
-      {"disk full", "/dev/full", "The file could not be written completely", 1},
+      {"disk full", PathText("full.ged"), "The file could not be written completely", 1,
+       "\nThis file already exists. Do you want to replace it ?"},
   };
   for (const Failure& c : cases) {
     SCOPED_TRACE(c.what);
     ScriptedSeam script;
     script.ExpectSaveFile(c.path ? std::optional(QString::fromStdString(*c.path)) : std::nullopt);
     std::vector<std::string> shown = {"save *.GED"};
+    if (c.question) {
+      script.ExpectMessage(QString::fromStdString(*c.path) + c.question, kIdYes);
+      shown.push_back("message " + *c.path + c.question);
+    }
     if (c.message) {
       script.ExpectMessage(c.message);
       shown.push_back(std::string("message ") + c.message);
@@ -69,6 +76,25 @@ TEST_F(ExportCommandTest, CancelAndFailuresAreTold) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   }
   EXPECT_FALSE(fs::exists(dir / "missing"));
+}
+
+TEST_F(ExportCommandTest, ATypedPatternWritesNothing) {
+  seam.ExpectSaveFile(Path("*.GED")).ExpectSaveFile(std::nullopt);
+  RunGedcomExport(&owner, app);
+  EXPECT_EQ(seam.Log(), (std::vector<std::string>{"save *.GED", "save *.GED"}));
+  EXPECT_TRUE(fs::is_empty(dir.path()));
+}
+
+TEST_F(ExportCommandTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysYes) {
+  WriteFile("family.ged", "kept");
+  const QString question = Path("family.ged") + "\nThis file already exists. Do you want to replace it ?";
+  seam.ExpectSaveFile(Path("family.ged")).ExpectMessage(question, kIdNo).ExpectSaveFile(std::nullopt);
+  RunGedcomExport(&owner, app);
+  EXPECT_EQ(test::FileContents(dir / "family.ged"), "kept");
+
+  seam.ExpectSaveFile(Path("family.ged")).ExpectMessage(question, kIdYes).ExpectMessage("Export is now completed");
+  RunGedcomExport(&owner, app);
+  EXPECT_NE(test::FileContents(dir / "family.ged"), "kept");
 }
 
 }  // namespace

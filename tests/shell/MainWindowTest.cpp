@@ -89,6 +89,16 @@ TEST_F(MainWindowTest, SaveAsRightAfterStartWritesTheEmptyDatabase) {
   EXPECT_EQ(w.windowTitle(), Path("EMPTY.GEN").toUpper());
 }
 
+TEST_F(MainWindowTest, SaveAsGivesATypedNameTheDatabaseExtension) {
+  MainWindow w(app);
+  seam.ExpectSaveFile(Path("mytree"));
+  w.SendCommand(1104);
+  EXPECT_TRUE(fs::exists(dir / "mytree.GEN"));
+  EXPECT_FALSE(fs::exists(dir / "mytree"));
+  EXPECT_EQ(app.db().currentFileName, (dir / "mytree.GEN").string());
+  EXPECT_EQ(w.windowTitle(), Path("MYTREE.GEN").toUpper());
+}
+
 TEST_F(MainWindowTest, CaptionShowsCapitalsWhileTheFileNameKeepsItsCase) {
   Database saved;
   saved.persons.Append(std::make_unique<Person>(1));
