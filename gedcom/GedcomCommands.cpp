@@ -46,7 +46,7 @@ void RunGedcomExport(QWidget* owner, App& app) {
 
 bool RunGedcomImport(QWidget* owner, App& app) {
   AppState& s = app.state();
-  AskToSave(s.db, s.settings, app.prompts(), s.profilePath);
+  if (!AskToSave(s.db, s.settings, app.prompts(), s.profilePath)) return false;
   const std::optional<std::string> chosen = AskOpenFileName(owner, kGedcomPattern, kGedcomPattern);
   if (!chosen) return false;
   const std::string& fileName = *chosen;

@@ -54,13 +54,16 @@ void AutoOpenDatabase(Database& db, const Settings& settings, const StreamTypes&
 bool SaveDatabase(Database& db, const Settings& settings, UserPrompts& prompts);
 
 // Asks for a name (prefilled with the current one) and writes the database under it, without
-// a backup. False when cancelled or when writing failed.
+// a backup; the database takes that name once it is written. False when cancelled or when
+// writing failed, with the old name kept.
 bool SaveDatabaseAs(Database& db, UserPrompts& prompts);
 
 // Before New, Open, Import and closing: with unsaved changes, saves them (asking first
 // unless the settings save automatically; Save As when there is no name). Writes the profile
-// file every time.
-void AskToSave(Database& db, const Settings& settings, UserPrompts& prompts,
+// file every time. True when the command that asked may go on: nothing was changed, the user
+// answered "&No", or the changes were saved. False when the user cancelled (the question or the
+// Save As dialog) or saving failed; the data and dataChanged are then as they were.
+bool AskToSave(Database& db, const Settings& settings, UserPrompts& prompts,
                const std::filesystem::path& profilePath);
 
 }  // namespace talvikko

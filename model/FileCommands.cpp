@@ -34,9 +34,9 @@ void MakeBackup(const std::filesystem::path& path) {
   std::filesystem::rename(path, BackupFileName(path.string()), ignored);
 }
 
-bool WriteDatabase(Database& db, bool backup, UserPrompts& prompts) {
+bool WriteDatabase(Database& db, const std::string& fileName, bool backup, UserPrompts& prompts) {
   const std::vector<uint8_t> bytes = DatabaseFileBytes(db.persons, db.families);
-  if (!ReplaceFileBytes(db.currentFileName, bytes, backup ? &MakeBackup : nullptr)) {
+  if (!ReplaceFileBytes(fileName, bytes, backup ? &MakeBackup : nullptr)) {
     prompts.ShowMessage(msg::kCannotWrite, true);
     return false;
   }
@@ -80,26 +80,29 @@ bool SaveDatabase(Database& db, const Settings& settings, UserPrompts& prompts) 
     prompts.ShowMessage(msg::kNoName, true);
     return false;
   }
-  return WriteDatabase(db, settings.useBackup, prompts);
+  return WriteDatabase(db, db.currentFileName, settings.useBackup, prompts);
 }
 
 bool SaveDatabaseAs(Database& db, UserPrompts& prompts) {
   const std::optional<std::string> chosen = prompts.ChooseFileToSave(kDatabasePattern, db.currentFileName);
-  if (!chosen) return false;
+  if (!chosen || !WriteDatabase(db, *chosen, false, prompts)) return false;
   db.currentFileName = *chosen;
   db.hasFileName = true;
-  return WriteDatabase(db, false, prompts);
+  return true;
 }
 
-void AskToSave(Database& db, const Settings& settings, UserPrompts& prompts,
+bool AskToSave(Database& db, const Settings& settings, UserPrompts& prompts,
                const std::filesystem::path& profilePath) {
-  if (db.dataChanged && (settings.autoSave || prompts.AskSaveChanges())) {
-    if (db.hasFileName)
-      SaveDatabase(db, settings, prompts);
+  bool goOn = true;
+  if (db.dataChanged) {
+    const SaveAnswer answer = settings.autoSave ? SaveAnswer::kYes : prompts.AskSaveChanges();
+    if (answer == SaveAnswer::kYes)
+      goOn = db.hasFileName ? SaveDatabase(db, settings, prompts) : SaveDatabaseAs(db, prompts);
     else
-      SaveDatabaseAs(db, prompts);
+      goOn = answer == SaveAnswer::kNo;
   }
   SaveProfile(settings, profilePath);
+  return goOn;
 }
 
 }  // namespace talvikko

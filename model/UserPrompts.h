@@ -10,6 +10,9 @@ namespace talvikko {
 
 class Family;
 
+// The answers to the save question.
+enum class SaveAnswer { kYes, kNo, kCancel };
+
 class UserPrompts {
  public:
   virtual ~UserPrompts() = default;
@@ -23,8 +26,9 @@ class UserPrompts {
   // The file-open and file-save dialogs: the chosen path, or none when cancelled.
   virtual std::optional<std::string> ChooseFileToOpen(std::string_view pattern) = 0;
   virtual std::optional<std::string> ChooseFileToSave(std::string_view pattern, std::string_view initial) = 0;
-  // The save question (SAVEQUESTION): true when the user answers "&Yes".
-  virtual bool AskSaveChanges() = 0;
+  // The save question (SAVEQUESTION): "&Yes", "&No", or "&Cancel" (also Escape and the close
+  // box), which stops the command that asked.
+  virtual SaveAnswer AskSaveChanges() = 0;
 };
 
 // Message numbers for ShowMessage (text 15 + k).

@@ -1,5 +1,8 @@
 #include "shell/MainWindow.h"
 
+#include <QGuiApplication>
+#include <QSessionManager>
+
 #include "entry/FamilyEditDialog.h"
 #include "entry/PersonDialog.h"
 #include "gedcom/GedcomCommands.h"
@@ -23,6 +26,7 @@ MainWindow::MainWindow(App& app) : Window(nullptr, "mainmenu"), app_(app), logo_
   palette.setColor(QPalette::Window, QColor(128, 128, 128));  // the stock gray brush
   Client()->setPalette(palette);
   Client()->setAutoFillBackground(true);
+  connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::CommitData);
   SetupWindow();
 }
 
@@ -57,13 +61,13 @@ void MainWindow::OnCommand(int id, int, uint32_t) {
   UserPrompts& prompts = app_.prompts();
   switch (id) {
     case cmd::kNew:
-      AskToSave(s.db, s.settings, prompts, s.profilePath);
+      if (!AskToSave(s.db, s.settings, prompts, s.profilePath)) break;
       NewDatabase(s.db);
       app_.NotifyDatabaseReplaced();
       UpdateCaption();
       break;
     case cmd::kOpen:
-      AskToSave(s.db, s.settings, prompts, s.profilePath);
+      if (!AskToSave(s.db, s.settings, prompts, s.profilePath)) break;
       if (OpenDatabase(s.db, s.streamTypes, prompts)) app_.NotifyDatabaseReplaced();
       UpdateCaption();
       break;
@@ -98,13 +102,23 @@ void MainWindow::OnCommand(int id, int, uint32_t) {
   }
 }
 
+void MainWindow::CommitData(QSessionManager& manager) {
+  if (!manager.allowsInteraction()) return;  // nobody may be asked
+  const bool closed = close();
+  manager.release();
+  if (!closed) manager.cancel();
+}
+
 bool MainWindow::CanClose() {
   if (closed_) return true;
   closed_ = true;
   AppState& s = app_.state();
   s.settings.mainWindowRect = {static_cast<int16_t>(x()), static_cast<int16_t>(y()),
                                static_cast<int16_t>(x() + width()), static_cast<int16_t>(y() + height())};
-  AskToSave(s.db, s.settings, app_.prompts(), s.profilePath);
+  if (!AskToSave(s.db, s.settings, app_.prompts(), s.profilePath)) {
+    closed_ = false;  // the user stays with the data; a later close asks again
+    return false;
+  }
   app_.ReleasePrinter();
   s.db.persons.Clear();
   s.db.families.Clear();

@@ -1,11 +1,14 @@
 #pragma once
 // The main window: a gray frame window with the logo in its middle, the main menu, and the
 // file name of the database in capitals as its caption. Its commands start every part of
-// the program; closing it stores its place, offers to save and ends the program.
+// the program; closing it stores its place, offers to save and ends the program. A cancelled
+// or failed save keeps it open, also when the desktop session asks the program to end.
 
 #include <QPixmap>
 
 #include "platform/Window.h"
+
+class QSessionManager;
 
 namespace talvikko {
 
@@ -31,6 +34,8 @@ class MainWindow : public Window {
 
  private:
   void SetupWindow();
+  // The desktop is logging out: closing as the user would, or cancelling the logout.
+  void CommitData(QSessionManager& manager);
 
   App& app_;
   QPixmap logo_;

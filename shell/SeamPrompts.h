@@ -22,7 +22,7 @@ class SeamPrompts : public UserPrompts {
   bool UseMarriage(const Family& family) override;
   std::optional<std::string> ChooseFileToOpen(std::string_view pattern) override;
   std::optional<std::string> ChooseFileToSave(std::string_view pattern, std::string_view initial) override;
-  bool AskSaveChanges() override;
+  SaveAnswer AskSaveChanges() override;
 
  private:
   QWidget* Owner() const;

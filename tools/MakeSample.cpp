@@ -24,7 +24,7 @@ class NoUser : public UserPrompts {
   bool UseMarriage(const Family&) override { return false; }
   std::optional<std::string> ChooseFileToOpen(std::string_view) override { return std::nullopt; }
   std::optional<std::string> ChooseFileToSave(std::string_view, std::string_view) override { return std::nullopt; }
-  bool AskSaveChanges() override { return false; }
+  SaveAnswer AskSaveChanges() override { return SaveAnswer::kNo; }
 };
 
 struct Sample {

@@ -1,6 +1,7 @@
 // Dialog templates of the application shell: the save question and the about box.
 
 #include "resources/dialogs/DialogLists.h"
+#include "resources/ids/ShellIds.h"
 
 namespace talvikko {
 
@@ -14,8 +15,9 @@ const std::vector<DialogTemplate>& ShellDialogs() {
        {
            {K::Static, -1, "", kSsGrayRect, 8, 8, 164, 24},
            {K::Static, 100, "Do you want to save the changes ?", kSsCenter, 14, 15, 152, 10},
-           {K::DefButton, 1, "&Yes", kWsTabStop, 30, 44, 50, 16},
-           {K::Button, 2, "&No", kWsTabStop, 100, 44, 50, 16},
+           {K::DefButton, ctl::savequestion::kYes, "&Yes", kWsTabStop, 14, 44, 46, 16},
+           {K::Button, ctl::savequestion::kNo, "&No", kWsTabStop, 67, 44, 46, 16},
+           {K::Button, ctl::savequestion::kCancel, "&Cancel", kWsTabStop, 120, 44, 46, 16},
        }},
       {"OMTALVIK_F",
        "Untitled Dialog",

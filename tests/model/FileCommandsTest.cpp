@@ -153,8 +153,8 @@ TEST_F(FileCommandsTest, CancelledSaveAsChangesNothing) {
 
 TEST_F(FileCommandsTest, AnswerNoStillWritesTheProfile) {
   Name("family.GEN");
-  prompts.saveQuestion = {false};
-  AskToSave(db, settings, prompts, dir / kProfileFileName);
+  prompts.saveQuestion = {SaveAnswer::kNo};
+  EXPECT_TRUE(AskToSave(db, settings, prompts, dir / kProfileFileName));
   EXPECT_EQ(prompts.saveQuestionsAsked, 1);
   EXPECT_TRUE(db.dataChanged);
   EXPECT_EQ(Files(), std::vector<std::string>{kProfileFileName});
@@ -163,17 +163,56 @@ TEST_F(FileCommandsTest, AnswerNoStillWritesTheProfile) {
 
 TEST_F(FileCommandsTest, AnswerYesSaves) {
   Name("family.GEN");
-  prompts.saveQuestion = {true};
-  AskToSave(db, settings, prompts, dir / kProfileFileName);
+  prompts.saveQuestion = {SaveAnswer::kYes};
+  EXPECT_TRUE(AskToSave(db, settings, prompts, dir / kProfileFileName));
   EXPECT_FALSE(db.dataChanged);
   EXPECT_EQ(FileContents("family.GEN"), Expected());
   EXPECT_TRUE(Exists(kProfileFileName));
 }
 
+// The command that asked stops, the data stay changed and the old file stays; the profile is
+// written all the same.
+TEST_F(FileCommandsTest, CancelledOrFailedSaveStopsTheCommand) {
+  const struct {
+    const char* what;
+    const char* named;  // the database's name; none: not chosen yet
+    bool autoSave;
+    std::optional<SaveAnswer> answer;
+    std::optional<std::string> saveAs;  // the Save As dialog's answer, when it is shown
+    std::vector<Shown> shown;
+  } cases[] = {
+      {"cancel", "family.GEN", false, SaveAnswer::kCancel, std::nullopt, {}},
+      {"save fails", "missing/family.GEN", false, SaveAnswer::kYes, std::nullopt, {{msg::kCannotWrite, true}}},
+      {"Save As cancelled", nullptr, false, SaveAnswer::kYes, std::nullopt, {}},
+      {"Save As fails", nullptr, false, SaveAnswer::kYes, PathOf("missing/x.GEN"), {{msg::kCannotWrite, true}}},
+      {"automatic save fails", "missing/family.GEN", true, std::nullopt, std::nullopt, {{msg::kCannotWrite, true}}},
+  };
+  WriteFile("family.GEN", kOldContents);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    prompts = {};
+    db.currentFileName = "NONAME.GEN";
+    db.hasFileName = false;
+    if (c.named) Name(c.named);
+    settings.autoSave = c.autoSave;
+    if (c.answer) prompts.saveQuestion = {*c.answer};
+    if (!c.named) prompts.saveChoices = {c.saveAs};
+    std::filesystem::remove(dir / kProfileFileName);
+
+    EXPECT_FALSE(AskToSave(db, settings, prompts, dir / kProfileFileName));
+    EXPECT_TRUE(db.dataChanged);
+    EXPECT_EQ(db.persons.count(), 1);
+    EXPECT_EQ(prompts.shown, c.shown);
+    EXPECT_EQ(FileContents("family.GEN"), kOldContents);
+    EXPECT_EQ(Files(), (std::vector<std::string>{"family.GEN", kProfileFileName}));
+    if (!c.named) EXPECT_EQ(db.currentFileName, "NONAME.GEN");
+  }
+}
+
 TEST_F(FileCommandsTest, AutoSaveWithoutANameAsksSaveAs) {
   settings.autoSave = true;
   prompts.saveChoices = {PathOf("chosen.GEN")};
-  AskToSave(db, settings, prompts, dir / kProfileFileName);
+  EXPECT_TRUE(AskToSave(db, settings, prompts, dir / kProfileFileName));
   EXPECT_EQ(prompts.saveQuestionsAsked, 0);
   EXPECT_EQ(prompts.saveInitials, std::vector<std::string>{"NONAME.GEN"});
   EXPECT_EQ(FileContents("chosen.GEN"), Expected());
@@ -184,7 +223,7 @@ TEST_F(FileCommandsTest, AutoSaveWithoutANameAsksSaveAs) {
 TEST_F(FileCommandsTest, NothingChangedOnlyWritesTheProfile) {
   Name("family.GEN");
   db.dataChanged = false;
-  AskToSave(db, settings, prompts, dir / kProfileFileName);
+  EXPECT_TRUE(AskToSave(db, settings, prompts, dir / kProfileFileName));
   EXPECT_EQ(prompts.saveQuestionsAsked, 0);
   EXPECT_EQ(Files(), std::vector<std::string>{kProfileFileName});
 }

@@ -27,7 +27,7 @@ class ScriptedPrompts : public UserPrompts {
   std::deque<bool> useMarriage;
   std::deque<std::optional<std::string>> openChoices;
   std::deque<std::optional<std::string>> saveChoices;
-  std::deque<bool> saveQuestion;
+  std::deque<SaveAnswer> saveQuestion;
 
   // What happened.
   std::vector<Shown> shown;
@@ -52,9 +52,9 @@ class ScriptedPrompts : public UserPrompts {
     saveInitials.emplace_back(initial);
     return Next(saveChoices, std::optional<std::string>());
   }
-  bool AskSaveChanges() override {
+  SaveAnswer AskSaveChanges() override {
     ++saveQuestionsAsked;
-    return Next(saveQuestion, false);
+    return Next(saveQuestion, SaveAnswer::kCancel);
   }
 
  private:

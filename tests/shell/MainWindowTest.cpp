@@ -1,6 +1,8 @@
 #include "shell/MainWindow.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +13,8 @@
 #include "model/FileBytes.h"
 #include "model/Profile.h"
 #include "platform/Bitmaps.h"
+#include "resources/ids/MenuIds.h"
+#include "resources/ids/ShellIds.h"
 #include "shell/Application.h"
 #include "shell/Messages.h"
 #include "tests/support/ScriptedSeam.h"
@@ -139,7 +143,7 @@ TEST_F(MainWindowTest, ClosingStoresThePlaceAndWritesTheProfileEvenWhenNotSaving
   w.move(100, 120);
   w.resize(300, 200);
   app.db().dataChanged = true;
-  seam.ExpectDialogPress("SAVEQUESTION", 2);
+  seam.ExpectDialogPress("SAVEQUESTION", ctl::savequestion::kNo);
   bool closed = false;
   QObject::connect(&w, &MainWindow::Closed, [&] { closed = true; });
   w.SendCommand(1107);
@@ -152,6 +156,85 @@ TEST_F(MainWindowTest, ClosingStoresThePlaceAndWritesTheProfileEvenWhenNotSaving
   EXPECT_EQ(back.settings.mainWindowRect, (WindowRect{100, 120, 400, 320}));
   EXPECT_FALSE(fs::exists(dir / "NONAME.GEN"));
   EXPECT_EQ(app.help().lastCommand(), HelpCommand::Quit);
+}
+
+// A database of two persons in memory, changed since it was read from "kept.gen" (one person).
+class UnsavedChangesTest : public MainWindowTest {
+ protected:
+  UnsavedChangesTest() {
+    Database saved;
+    saved.persons.Append(std::make_unique<Person>(1));
+    onDisk = DatabaseFileBytes(saved.persons, saved.families);
+    EXPECT_TRUE(WriteFileBytes(dir / "kept.gen", onDisk));
+    QObject::connect(&w, &MainWindow::Closed, [this] { closed = true; });
+    w.show();
+    app.db().persons.Append(std::make_unique<Person>(1));
+    app.db().persons.Append(std::make_unique<Person>(2));
+    app.db().currentFileName = (dir / "kept.gen").string();
+    app.db().hasFileName = true;
+    app.db().dataChanged = true;
+  }
+  // The command stopped: nothing in memory or on disk changed and the window is open.
+  void ExpectNothingChanged() {
+    EXPECT_EQ(app.db().persons.count(), 2);
+    EXPECT_TRUE(app.db().dataChanged);
+    EXPECT_EQ(app.db().currentFileName, (dir / "kept.gen").string());
+    EXPECT_EQ(ReadFileBytes(dir / "kept.gen"), onDisk);
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(seam.AllStepsTaken());
+  }
+
+  MainWindow w{app};
+  std::vector<uint8_t> onDisk;
+  bool closed = false;
+};
+
+const int kCommandsThatAsk[] = {menu_id::main::kNew, menu_id::main::kOpen, menu_id::main::kImport,
+                                menu_id::main::kExit};
+
+TEST_F(UnsavedChangesTest, CancelEscapeAndTheCloseBoxOnTheSaveQuestionStopTheCommand) {
+  const std::pair<const char*, ScriptedSeam::DialogAction> ways[] = {
+      {"Cancel", [](Dialog& d) { d.Press(ctl::savequestion::kCancel); }},
+      {"Escape",
+       [](Dialog& d) {
+         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+         QApplication::sendEvent(&d, &escape);
+       }},
+      {"close box", [](Dialog& d) { d.close(); }},
+  };
+  for (const auto& [way, act] : ways) {
+    for (int command : kCommandsThatAsk) {
+      SCOPED_TRACE(std::string(way) + " " + std::to_string(command));
+      fs::remove(dir / kProfileFileName);
+      seam.ExpectDialog("SAVEQUESTION", act);
+      w.SendCommand(command);
+      ExpectNothingChanged();
+      EXPECT_TRUE(fs::exists(dir / kProfileFileName));  // written whatever the answer
+    }
+  }
+}
+
+TEST_F(UnsavedChangesTest, ASaveThatFailsKeepsTheProgramRunningWithTheData) {
+  app.db().currentFileName = (dir / "gone" / "kept.gen").string();
+  for (int command : kCommandsThatAsk) {
+    SCOPED_TRACE(command);
+    seam.ExpectDialogPress("SAVEQUESTION", ctl::savequestion::kYes)
+        .ExpectMessage("The file could not be written; the data have not been saved");
+    w.SendCommand(command);
+    app.db().currentFileName = (dir / "kept.gen").string();
+    ExpectNothingChanged();
+    app.db().currentFileName = (dir / "gone" / "kept.gen").string();
+  }
+  seam.ExpectDialogPress("SAVEQUESTION", ctl::savequestion::kCancel);
+  EXPECT_FALSE(w.close());
+}
+
+TEST_F(UnsavedChangesTest, OnlyNoDiscards) {
+  seam.ExpectDialogPress("SAVEQUESTION", ctl::savequestion::kNo);
+  w.SendCommand(menu_id::main::kNew);
+  EXPECT_EQ(app.db().persons.count(), 0);
+  EXPECT_EQ(ReadFileBytes(dir / "kept.gen"), onDisk);
 }
 
 TEST_F(MainWindowTest, ThePlaceOfTheLastRunIsTakenAgain) {
