@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "FamilyBuilder.h"
+#include "tests/support/FamilyBuilder.h"
 #include "platform/RecordingDC.h"
 #include "trees/TreeBuild.h"
 #include "trees/TreePlacement.h"

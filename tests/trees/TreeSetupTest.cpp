@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "FamilyBuilder.h"
+#include "tests/support/FamilyBuilder.h"
 #include "dialogkit/PersonPickers.h"
 #include "shell/Application.h"
 #include "tests/support/ScriptedSeam.h"

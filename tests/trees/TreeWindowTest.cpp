@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "FamilyBuilder.h"
+#include "tests/support/FamilyBuilder.h"
 #include "shell/Application.h"
 #include "tests/support/ScriptedSeam.h"
 #include "trees/TreeView.h"
