@@ -223,6 +223,8 @@ constexpr Entry kTexts[] = {
     // Files.
     {300, "This file already exists. Do you want to replace it ?"},
     {301, "Replace file"},
+    // The data validation's finding for links that make a person his own ancestor.
+    {440, "Is his/her own ancestor"},
 };
 
 // Strictly ascending numbers: sorted for the binary search, and no number given twice.
