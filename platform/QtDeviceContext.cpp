@@ -196,8 +196,8 @@ void QtDeviceContext::RoundRect(int left, int top, int right, int bottom, int el
   if (!painter_) return;
   ApplyPen();
   ApplyBrush();
-  const QRect r = QRect(QPoint(std::min(left, right), std::min(top, bottom)),
-                        QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1));
+  // As Rectangle: the outline runs along the last column and row inside right and bottom.
+  const QRect r(std::min(left, right), std::min(top, bottom), std::abs(right - left) - 1, std::abs(bottom - top) - 1);
   painter_->drawRoundedRect(r, ellipseWidth / 2.0, ellipseHeight / 2.0);
 }
 

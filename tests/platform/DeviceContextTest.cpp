@@ -32,6 +32,22 @@ TEST_F(ImageContext, FillRectCoversLeftAndTopButNotRightAndBottom) {
   EXPECT_EQ(At(19, 15), qRgb(255, 255, 255));
 }
 
+TEST_F(ImageContext, RoundedRectanglesStayInsideTheirRightAndBottomEdgesWhicheverWayGiven) {
+  dc.SelectBrush(Brush::Solid(kGray));
+  dc.RoundRect(10, 5, 30, 25, 4, 4);
+  dc.RoundRect(55, 35, 35, 15, 4, 4);  // corners given the other way round, as a bar's height
+  for (auto [left, top] : {std::pair{10, 5}, {35, 15}}) {
+    EXPECT_EQ(At(left + 10, top), qRgb(0, 0, 0)) << left;
+    EXPECT_EQ(At(left + 10, top - 1), qRgb(255, 255, 255)) << left;
+    EXPECT_EQ(At(left + 10, top + 10), qRgb(128, 128, 128)) << left;
+    EXPECT_EQ(At(left + 10, top + 19), qRgb(0, 0, 0)) << "the bottom outline " << left;
+    EXPECT_EQ(At(left + 10, top + 20), qRgb(255, 255, 255)) << left;
+    EXPECT_EQ(At(left, top + 10), qRgb(0, 0, 0)) << left;
+    EXPECT_EQ(At(left + 19, top + 10), qRgb(0, 0, 0)) << "the right outline " << left;
+    EXPECT_EQ(At(left + 20, top + 10), qRgb(255, 255, 255)) << left;
+  }
+}
+
 TEST_F(ImageContext, LinesLeaveOutTheirEndPoint) {
   dc.Line(5, 5, 15, 5);
   dc.Line(30, 2, 30, 12);
