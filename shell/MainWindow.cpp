@@ -14,6 +14,7 @@
 #include "resources/ids/MenuIds.h"
 #include "shell/Application.h"
 #include "shell/ShellDialogs.h"
+#include "statistics/StatisticsDialog.h"
 #include "trees/TreeSetupDialog.h"
 
 namespace talvikko {
@@ -89,6 +90,11 @@ void MainWindow::OnCommand(int id, int, uint32_t) {
     case cmd::kCombinationTree: {
       TreeSetupDialog setup(this, app_, static_cast<TreeKind>(id - cmd::kAncestorTree + 1));
       setup.Execute();
+      break;
+    }
+    case cmd::kStatistics: {
+      StatisticsDialog statistics(this, app_);
+      statistics.Execute();
       break;
     }
     case cmd::kHelpIndex: app_.Help(this, HelpCommand::Index, 0); break;

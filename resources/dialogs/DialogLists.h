@@ -14,10 +14,11 @@ const std::vector<DialogTemplate>& EntryDialogs();
 const std::vector<DialogTemplate>& GedcomDialogs();
 const std::vector<DialogTemplate>& TreeDialogs();
 const std::vector<DialogTemplate>& FamilyDialogs();
+const std::vector<DialogTemplate>& StatisticsDialogs();
 
 inline std::vector<const std::vector<DialogTemplate>*> AllDialogLists() {
   return {&ShellDialogs(), &InstallerDialogs(), &DatesDialogs(), &EntryDialogs(),
-          &GedcomDialogs(), &TreeDialogs(), &FamilyDialogs()};
+          &GedcomDialogs(), &TreeDialogs(), &FamilyDialogs(), &StatisticsDialogs()};
 }
 
 }  // namespace talvikko

@@ -1,0 +1,46 @@
+#pragma once
+// The statistics dialog: the user picks one of the four statistics, the persons it counts
+// (all, or the ancestors or descendants of a person) and whether it goes to the screen or to
+// the printer. It stays open after OK, so one statistic can follow another, and it keeps the
+// statistic computed last, from which its windows paint.
+
+#include <QPointer>
+#include <vector>
+
+#include "dialogkit/DialogBase.h"
+#include "statistics/StatisticsResults.h"
+
+namespace talvikko {
+
+class App;
+class PersonPickerCombo;
+class StatisticsWindow;
+
+class StatisticsDialog : public DialogBase {
+  Q_OBJECT
+ public:
+  StatisticsDialog(QWidget* parent, App& app);
+  ~StatisticsDialog() override;
+
+  const StatisticsResults& results() const { return results_; }
+  // The statistics windows this dialog opened that are still open.
+  std::vector<StatisticsWindow*> Windows() const;
+
+ protected:
+  void SetupWindow() override;
+  void OnCommand(int id, int notifyCode, uint32_t param) override;
+
+ private:
+  void KindChanged();
+  void Ok();
+  // The 1-based position of the checked button among first..last; 0 when none is checked.
+  int CheckedButton(int first, int last) const;
+  void CloseWindows();
+
+  App& app_;
+  PersonPickerCombo* person_ = nullptr;
+  StatisticsResults results_;
+  std::vector<QPointer<StatisticsWindow>> windows_;
+};
+
+}  // namespace talvikko

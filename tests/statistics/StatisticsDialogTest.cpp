@@ -1,0 +1,178 @@
+// The statistics dialog headless: its start, the scope buttons following the statistic, OK
+// opening statistics windows from the one kept statistic, and the inputs that do nothing.
+
+#include "statistics/StatisticsDialog.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "dialogkit/PersonPickers.h"
+#include "resources/ids/CommonIds.h"
+#include "resources/ids/StatisticsIds.h"
+#include "shell/Application.h"
+#include "statistics/StatisticsWindow.h"
+#include "tests/support/FamilyBuilder.h"
+#include "tests/support/ScriptedSeam.h"
+
+namespace talvikko::test {
+namespace {
+
+namespace id = ctl::stat_select;
+
+void Settle() {
+  QCoreApplication::sendPostedEvents();
+  QApplication::processEvents();
+}
+
+class StatisticsDialogTest : public ::testing::Test {
+ protected:
+  StatisticsDialogTest() {
+    const int father = family.AddPerson("Father");
+    child = family.AddPerson("Child");
+    family.AddFamily(father, family.AddPerson("Mother", false), {child});
+    family.P(child).Event(kBirth).SetDate("01 Mar 1950");
+    app.settings().dateFormat = 1;
+  }
+
+  StatisticsDialog& OpenDialog() {
+    dialog = std::make_unique<StatisticsDialog>(nullptr, app);
+    dialog->Open();
+    dialog->show();
+    Settle();
+    return *dialog;
+  }
+
+  void Click(int control) { QTest::mouseClick(dialog->Item(control), Qt::LeftButton); }
+
+  void ChoosePerson(int person) {
+    auto* picker = dialog->ItemAs<PersonPickerCombo>(id::kPerson);
+    ASSERT_NE(picker, nullptr);
+    for (int line = 0; line < picker->Count(); ++line) {
+      picker->SetSelection(line);
+      if (picker->SelectedPerson() == &family.P(person)) return;
+    }
+    FAIL() << "person " << person << " is not in the picker";
+  }
+
+  std::vector<int> ScopeStates() const {
+    return {dialog->CheckState(id::kAllPersons), dialog->CheckState(id::kAncestorsOf),
+            dialog->CheckState(id::kDescendantsOf)};
+  }
+
+  testing::ScriptedSeam seam;
+  App app;
+  FamilyBuilder family{app.db()};
+  int child = 0;
+  std::unique_ptr<StatisticsDialog> dialog;
+};
+
+TEST_F(StatisticsDialogTest, StartsWithChildrenPerMarriageOnTheScreenAndTheScopeGrayed) {
+  StatisticsDialog& d = OpenDialog();
+  EXPECT_EQ(d.windowTitle(), "Setup of statistics");
+  EXPECT_EQ(d.CheckState(id::kChildrenPerMarriage), 1);
+  EXPECT_EQ(d.CheckState(id::kScreen), 1);
+  EXPECT_EQ(d.CheckState(id::kPrinter), 0);
+  EXPECT_EQ(ScopeStates(), (std::vector<int>{2, 2, 2}));
+  Click(id::kAncestorsOf);
+  EXPECT_EQ(ScopeStates(), (std::vector<int>{2, 2, 2})) << "a grayed button ignores clicks";
+  EXPECT_EQ(d.Item(id::kPerson)->accessibleName(), "Person :");
+}
+
+TEST_F(StatisticsDialogTest, APersonStatisticEnablesTheScopeFromAllPersonsAgain) {
+  OpenDialog();
+  Click(id::kAgeAtDeath);
+  EXPECT_EQ(ScopeStates(), (std::vector<int>{1, 0, 0}));
+  Click(id::kDescendantsOf);
+  EXPECT_EQ(ScopeStates(), (std::vector<int>{0, 0, 1}));
+  Click(id::kMonthOfBirth);
+  EXPECT_EQ(ScopeStates(), (std::vector<int>{1, 0, 0}));
+  Click(id::kChildrenPerMarriage);
+  EXPECT_EQ(ScopeStates(), (std::vector<int>{2, 2, 2}));
+}
+
+TEST_F(StatisticsDialogTest, OkOpensAWindowForEachStatisticAndOlderWindowsPaintTheNewFigures) {
+  StatisticsDialog& d = OpenDialog();
+  d.Press(id::kOk);
+  Settle();
+  ASSERT_EQ(d.Windows().size(), 1u);
+  StatisticsWindow* first = d.Windows()[0];
+  EXPECT_EQ(first->windowTitle(), "Children pr. marriage");
+  EXPECT_EQ(d.results().total, 1u);
+  EXPECT_EQ(d.results().counts[2], 100);  // one marriage with one child
+  EXPECT_FALSE(d.Ended());
+
+  Click(id::kMonthOfBirth);
+  Click(id::kAncestorsOf);
+  ChoosePerson(child);
+  d.Press(id::kOk);
+  Settle();
+  ASSERT_EQ(d.Windows().size(), 2u);
+  EXPECT_EQ(d.Windows()[1]->windowTitle(), "Month of birth for ancestors of Child");
+  EXPECT_EQ(first->windowTitle(), "Children pr. marriage");
+  EXPECT_EQ(d.results().total, 1u);
+  EXPECT_EQ(d.results().counts[3], 100);
+  EXPECT_TRUE(seam.Log().empty());
+
+  d.Press(id::kExit);
+  Settle();
+  EXPECT_TRUE(d.Ended());
+  EXPECT_TRUE(d.Windows().empty()) << "the windows close with the dialog";
+}
+
+TEST_F(StatisticsDialogTest, AScopeOfAPersonWithoutAPersonDoesNothing) {
+  StatisticsDialog& d = OpenDialog();
+  Click(id::kAgeAtDeath);
+  Click(id::kAncestorsOf);
+  d.Press(id::kOk);
+  Settle();
+  EXPECT_TRUE(d.Windows().empty());
+  EXPECT_TRUE(seam.Log().empty());
+  EXPECT_EQ(d.results().title, "");
+}
+
+TEST_F(StatisticsDialogTest, AnEmptyStatisticSaysSoOnceForItsWindow) {
+  StatisticsDialog& d = OpenDialog();
+  Click(id::kMonthOfDeath);  // nobody has a death date
+  seam.ExpectMessage("No data fullfills the criteria");
+  d.Press(id::kOk);
+  Settle();
+  EXPECT_TRUE(seam.AllStepsTaken());
+  EXPECT_EQ(seam.Beeps(), 1);
+  ASSERT_EQ(d.Windows().size(), 1u);
+  StatisticsWindow* w = d.Windows()[0];
+  EXPECT_EQ(w->windowTitle(), "Month of death for all persons");
+  w->resize(400, 300);
+  w->Client()->repaint();
+  Settle();
+  EXPECT_EQ(seam.Log().size(), 1u) << "repainting shows no further message";
+}
+
+TEST_F(StatisticsDialogTest, ThePrinterOpensNoStatisticsWindow) {
+  StatisticsDialog& d = OpenDialog();
+  Click(id::kPrinter);
+  EXPECT_EQ(d.CheckState(id::kScreen), 0);
+  d.Press(id::kOk);
+  Settle();
+  EXPECT_TRUE(d.Windows().empty());
+  EXPECT_EQ(d.results().title, "Children pr. marriage");
+}
+
+TEST_F(StatisticsDialogTest, HelpOpensItsTopicAndTheCloseBoxClosesTheWindowsToo) {
+  StatisticsDialog& d = OpenDialog();
+  d.Press(ctl::kHelp);
+  EXPECT_EQ(app.help().lastContext(), 16);
+  d.Press(id::kOk);
+  Settle();
+  ASSERT_EQ(d.Windows().size(), 1u);
+  d.close();
+  Settle();
+  EXPECT_TRUE(d.Ended());
+  EXPECT_TRUE(d.Windows().empty());
+}
+
+}  // namespace
+}  // namespace talvikko::test
