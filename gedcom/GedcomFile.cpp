@@ -1,10 +1,10 @@
 #include "gedcom/GedcomFile.h"
 
-#include <sys/stat.h>
-
 #include <array>
 #include <cstdio>
 #include <memory>
+
+#include "model/FileBytes.h"
 
 namespace talvikko {
 namespace {
@@ -33,14 +33,9 @@ GedcomText ReadGedcomText(const std::function<ssize_t(std::span<uint8_t>)>& read
 }
 
 std::optional<GedcomText> ReadGedcomFile(const std::filesystem::path& path) {
-  const File file(std::fopen(path.c_str(), "rb"));
-  struct stat info {};
-  if (!file || ::fstat(::fileno(file.get()), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-  return ReadGedcomText([&](std::span<uint8_t> buffer) -> ssize_t {
-    const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), file.get());
-    if (n == 0 && std::ferror(file.get())) return -1;
-    return static_cast<ssize_t>(n);
-  });
+  const std::optional<FileDescriptor> file = OpenForReading(path);
+  if (!file) return std::nullopt;
+  return ReadGedcomText([&](std::span<uint8_t> buffer) { return ReadSome(*file, buffer); });
 }
 
 WriteOutcome WriteGedcomFile(const std::filesystem::path& path, std::string_view bytes) {

@@ -4,8 +4,8 @@
 //
 // A file that is damaged, truncated or of another kind is refused as a whole: it is read
 // into fresh collections, which replace the database only when everything was read. Saving
-// writes a temporary file beside the database and renames it into place when complete; the
-// backup is made at that moment. A failed save is reported and leaves dataChanged set.
+// goes through the file layer: the database and its backup are either both as they were or
+// both new, and a failed save is reported and leaves dataChanged set.
 
 #include <cstdint>
 #include <filesystem>

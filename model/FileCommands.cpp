@@ -27,16 +27,9 @@ void TakeContents(Database& db, DatabaseContents&& contents, std::string fileNam
   db.dataChanged = false;
 }
 
-// The rename replaces an older backup. Its failure does not matter to the save itself: the
-// first save of a new file has nothing to rename.
-void MakeBackup(const std::filesystem::path& path) {
-  std::error_code ignored;
-  std::filesystem::rename(path, BackupFileName(path.string()), ignored);
-}
-
 bool WriteDatabase(Database& db, const std::string& fileName, bool backup, UserPrompts& prompts) {
   const std::vector<uint8_t> bytes = DatabaseFileBytes(db.persons, db.families);
-  if (!ReplaceFileBytes(fileName, bytes, backup ? &MakeBackup : nullptr)) {
+  if (!ReplaceFileBytes(fileName, bytes, backup ? &BackupFileName : nullptr)) {
     prompts.ShowMessage(msg::kCannotWrite, true);
     return false;
   }

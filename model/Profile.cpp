@@ -31,7 +31,7 @@ LoadedProfile LoadProfile(const std::filesystem::path& path, const StreamTypes& 
 }
 
 void SaveProfile(const Settings& settings, const std::filesystem::path& path) {
-  WriteFileBytes(path, ProfileBytes(settings));
+  ReplaceFileBytes(path, ProfileBytes(settings));
 }
 
 }  // namespace talvikko

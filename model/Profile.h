@@ -34,7 +34,8 @@ std::vector<uint8_t> ProfileBytes(const Settings& settings);
 std::optional<Settings> ReadProfile(std::span<const uint8_t> bytes, const StreamTypes& types);
 
 LoadedProfile LoadProfile(const std::filesystem::path& path, const StreamTypes& types);
-// Errors are not reported: a profile that cannot be written only loses the preferences.
+// Written the way the database is, so a failure never leaves a cut profile. Errors are not
+// reported: a profile that cannot be written only loses the preferences of this run.
 void SaveProfile(const Settings& settings, const std::filesystem::path& path);
 
 }  // namespace talvikko

@@ -3,11 +3,14 @@
 #include <QDate>
 
 #include "dialogkit/DialogLook.h"
+#include "model/FileBytes.h"
 #include "shell/SeamPrompts.h"
 
 namespace talvikko {
 
 App::App() {
+  // A save past the file size limit is reported as a failed write.
+  IgnoreFileSizeSignal();
   // 1. The dialog kit's shared drawing resources.
   SharedLook();
   // 2. Settings and dates: today's date, the shared printer with its context and the font size

@@ -99,7 +99,7 @@ int Run(const std::filesystem::path& folder) {
 
   std::filesystem::create_directories(folder);
   const auto database = folder / "family.gen";
-  if (!WriteFileBytes(database, DatabaseFileBytes(db.persons, db.families))) {
+  if (!ReplaceFileBytes(database, DatabaseFileBytes(db.persons, db.families))) {
     std::cerr << "cannot write " << database << "\n";
     return 1;
   }

@@ -4,6 +4,8 @@
 #include "gedcom/GedcomFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,7 @@
 
 #include "GedcomFixtures.h"
 #include "gedcom/GedcomExport.h"
+#include "gedcom/GedcomImport.h"
 #include "platform/Codepage.h"
 
 namespace talvikko {
@@ -59,6 +62,18 @@ TEST_F(GedcomFiles, ReadsAFileAndRefusesWhatIsNoFile) {
   EXPECT_EQ(TextOf(*text), bytes);
   EXPECT_FALSE(ReadGedcomFile(dir / "missing.ged"));
   EXPECT_FALSE(ReadGedcomFile(dir.path()));
+}
+
+// Nobody writes to the FIFO: a reader that waited for a writer would never return, and the
+// alarm ends the child process the test runs it in.
+TEST_F(GedcomFiles, AFifoIsRefusedAtOnce) {
+  ASSERT_EQ(::mkfifo((dir / "pipe.ged").c_str(), 0600), 0);
+  EXPECT_EXIT(
+      {
+        ::alarm(10);
+        std::exit(ImportGedcomFile(dir / "pipe.ged", Settings()) ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(GedcomFiles, WritingTellsTheKindOfFailure) {

@@ -1,6 +1,8 @@
 // New, Save, Save As, the backup file and the save question.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -129,6 +131,44 @@ TEST_F(FileCommandsTest, FailedSaveReportsAndKeepsDataChanged) {
   }
 }
 
+// Nobody writes to the FIFO: a reader that waited for a writer would never return, and the
+// alarm ends the child process the test runs it in. Each reader of the program says that
+// the file cannot be opened, or takes the installation values for the profile.
+TEST_F(FileCommandsTest, AFifoOrAFolderIsRefusedAtOnce) {
+  ASSERT_EQ(::mkfifo((dir / "pipe.gen").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir / "folder.gen");
+  const auto readEach = [&](const char* name) {
+    ::alarm(10);
+    std::filesystem::current_path(dir);  // the auto-open name holds at most 40 characters
+    StreamTypes types;
+    RegisterRecordTypes(types);
+    RegisterSettingsType(types);
+    prompts.openChoices = {PathOf(name)};
+    const bool opened = OpenDatabase(db, types, prompts);
+    Settings autoOpen;
+    autoOpen.autoOpen = true;
+    autoOpen.SetAutoOpenFile(name);
+    AutoOpenDatabase(db, autoOpen, types, prompts);
+    const bool profileMissing = LoadProfile(name, types).status == ProfileStatus::kMissing;
+    return !opened && profileMissing &&
+           prompts.shown == std::vector<Shown>{{msg::kCannotOpen, true}, {msg::kNoAutoOpenFile, true}};
+  };
+  for (const char* name : {"pipe.gen", "folder.gen"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EXIT(std::exit(readEach(name) ? 0 : 1), ::testing::ExitedWithCode(0), "");
+  }
+}
+
+TEST_F(FileCommandsTest, SaveAsThatFailsKeepsTheOldName) {
+  Name("family.GEN");
+  prompts.saveChoices = {PathOf("missing/copy.GEN")};
+  EXPECT_FALSE(SaveDatabaseAs(db, prompts));
+  EXPECT_EQ(db.currentFileName, PathOf("family.GEN"));
+  EXPECT_TRUE(db.hasFileName);
+  EXPECT_TRUE(db.dataChanged);
+  EXPECT_EQ(prompts.shown, (std::vector<Shown>{{msg::kCannotWrite, true}}));
+}
+
 TEST_F(FileCommandsTest, SaveAsTakesTheChosenName) {
   Name("family.GEN");
   WriteFile("family.GEN", kOldContents);
@@ -205,7 +245,9 @@ TEST_F(FileCommandsTest, CancelledOrFailedSaveStopsTheCommand) {
     EXPECT_EQ(prompts.shown, c.shown);
     EXPECT_EQ(FileContents("family.GEN"), kOldContents);
     EXPECT_EQ(Files(), (std::vector<std::string>{"family.GEN", kProfileFileName}));
-    if (!c.named) EXPECT_EQ(db.currentFileName, "NONAME.GEN");
+    if (!c.named) {
+      EXPECT_EQ(db.currentFileName, "NONAME.GEN");
+    }
   }
 }
 

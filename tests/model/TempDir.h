@@ -27,7 +27,7 @@ class TempDirTest : public ::testing::Test {
 
   std::string PathOf(std::string_view name) const { return (dir / name).string(); }
   void WriteFile(std::string_view name, const std::vector<uint8_t>& bytes) const {
-    ASSERT_TRUE(WriteFileBytes(dir / name, bytes));
+    ASSERT_TRUE(ReplaceFileBytes(dir / name, bytes));
   }
   std::vector<uint8_t> FileContents(std::string_view name) const {
     return ReadFileBytes(dir / name).value_or(std::vector<uint8_t>{});

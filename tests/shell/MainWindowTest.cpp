@@ -106,7 +106,7 @@ TEST_F(MainWindowTest, SaveAsGivesATypedNameTheDatabaseExtension) {
 TEST_F(MainWindowTest, CaptionShowsCapitalsWhileTheFileNameKeepsItsCase) {
   Database saved;
   saved.persons.Append(std::make_unique<Person>(1));
-  ASSERT_TRUE(WriteFileBytes(dir / "family.gen", DatabaseFileBytes(saved.persons, saved.families)));
+  ASSERT_TRUE(ReplaceFileBytes(dir / "family.gen", DatabaseFileBytes(saved.persons, saved.families)));
   MainWindow w(app);
   seam.ExpectOpenFile(Path("family.gen"));
   w.SendCommand(1102);
@@ -165,7 +165,7 @@ class UnsavedChangesTest : public MainWindowTest {
     Database saved;
     saved.persons.Append(std::make_unique<Person>(1));
     onDisk = DatabaseFileBytes(saved.persons, saved.families);
-    EXPECT_TRUE(WriteFileBytes(dir / "kept.gen", onDisk));
+    EXPECT_TRUE(ReplaceFileBytes(dir / "kept.gen", onDisk));
     QObject::connect(&w, &MainWindow::Closed, [this] { closed = true; });
     w.show();
     app.db().persons.Append(std::make_unique<Person>(1));
@@ -250,7 +250,7 @@ TEST_F(MainWindowTest, AutoOpenFileIsOpenedAtStartOrReportedMissing) {
   Database saved;
   saved.persons.Append(std::make_unique<Person>(1));
   saved.persons.Append(std::make_unique<Person>(2));
-  ASSERT_TRUE(WriteFileBytes(dir / "sample.gen", DatabaseFileBytes(saved.persons, saved.families)));
+  ASSERT_TRUE(ReplaceFileBytes(dir / "sample.gen", DatabaseFileBytes(saved.persons, saved.families)));
   Settings s;
   s.autoOpen = true;
   s.SetAutoOpenFile("sample.gen");
