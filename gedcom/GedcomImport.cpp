@@ -91,7 +91,10 @@ bool AdoptImport(Database& db, ImportResult&& result, std::string_view gedcomFil
   db.persons = std::move(result.persons);
   db.families = std::move(result.families);
   db.currentFileName = ImportedDatabaseName(gedcomFileName);
-  db.hasFileName = true;
+  // A file of that name is never replaced unasked: the first save then asks for a name.
+  std::error_code error;
+  db.hasFileName =
+      std::filesystem::symlink_status(db.currentFileName, error).type() == std::filesystem::file_type::not_found;
   db.dataChanged = true;
   return true;
 }

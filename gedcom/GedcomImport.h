@@ -58,7 +58,8 @@ std::optional<ImportResult> ImportGedcomFile(const std::filesystem::path& path, 
 std::string ImportedDatabaseName(std::string_view gedcomFileName);
 
 // Puts an import that was not refused into the database, named after the imported file and
-// changed; false, changing nothing, for a refused one.
+// changed; false, changing nothing, for a refused one. When a file of that name exists, the
+// name is only proposed (no name has been chosen), so that saving asks for one.
 bool AdoptImport(Database& db, ImportResult&& result, std::string_view gedcomFileName);
 
 }  // namespace talvikko

@@ -14,7 +14,9 @@ struct Database {
   PersonList persons;
   FamilyList families;
   std::string currentFileName = kNoFileName;  // a full path, case kept
-  bool hasFileName = false;  // currentFileName was opened, saved or chosen
+  // currentFileName was opened, saved or chosen; without it, a name other than NONAME.GEN is
+  // one an import proposed while another file has it.
+  bool hasFileName = false;
   bool dataChanged = false;  // memory differs from the file
 };
 

@@ -51,6 +51,7 @@ void AutoOpenDatabase(Database& db, const Settings& settings, const StreamTypes&
 
 // Writes the database under its name, with the backup when the settings ask for it. False
 // when no name has been chosen ("No name has been chosen, select 'Save As'") or writing failed.
+// A name that was only proposed (an import's, which another file has) is asked for with Save As.
 bool SaveDatabase(Database& db, const Settings& settings, UserPrompts& prompts);
 
 // Asks for a name (prefilled with the current one) and writes the database under it, without

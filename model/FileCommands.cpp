@@ -69,6 +69,7 @@ void AutoOpenDatabase(Database& db, const Settings& settings, const StreamTypes&
 }
 
 bool SaveDatabase(Database& db, const Settings& settings, UserPrompts& prompts) {
+  if (!db.hasFileName && db.currentFileName != kNoFileName) return SaveDatabaseAs(db, prompts);
   if (!db.hasFileName) {
     prompts.ShowMessage(msg::kNoName, true);
     return false;

@@ -72,7 +72,12 @@ void MainWindow::OnCommand(int id, int, uint32_t) {
       if (OpenDatabase(s.db, s.streamTypes, prompts)) app_.NotifyDatabaseReplaced();
       UpdateCaption();
       break;
-    case cmd::kSave: SaveDatabase(s.db, s.settings, prompts); break;
+    case cmd::kSave: {
+      // A name an import only proposed is asked for, and the caption then shows the chosen one.
+      const bool hadName = s.db.hasFileName;
+      if (SaveDatabase(s.db, s.settings, prompts) && !hadName) UpdateCaption();
+      break;
+    }
     case cmd::kSaveAs:
       SaveDatabaseAs(s.db, prompts);
       UpdateCaption();

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/DatabaseFile.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 #include "platform/Messages.h"
@@ -179,6 +180,32 @@ TEST_F(ImportCommandTest, ResultWindowKeepsUnknownSenderAndGivesHelpUntilOk) {
   result->Press(300);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(result.isNull());
+}
+
+// The name the import derives is only proposed while another file has it: the first save asks
+// for a name instead of replacing that file, and saving under it needs a Yes.
+TEST_F(ImportCommandTest, ANameThatAnotherFileHasIsOnlyProposed) {
+  WriteFile("family.ged", kFamilyFile);
+  WriteFile("family.gen", "kept");
+  seam.ExpectOpenFile(Path("family.ged"));
+  ASSERT_TRUE(RunGedcomImport(&owner, app));
+  EXPECT_EQ(db().currentFileName, PathText("family.gen"));
+  EXPECT_FALSE(db().hasFileName);
+  EXPECT_TRUE(db().dataChanged);
+
+  const QString question = Path("family.gen") + "\nThis file already exists. Do you want to replace it ?";
+  seam.ExpectSaveFile(Path("family.gen")).ExpectMessage(question, kIdNo).ExpectSaveFile(std::nullopt);
+  EXPECT_FALSE(SaveDatabase(db(), app.settings(), app.prompts()));
+  EXPECT_EQ(seam.LastProposed(), Path("family.gen"));
+  EXPECT_EQ(test::FileContents(dir / "family.gen"), "kept");
+  EXPECT_TRUE(db().dataChanged);
+
+  seam.ExpectSaveFile(Path("mine"));
+  EXPECT_TRUE(SaveDatabase(db(), app.settings(), app.prompts()));
+  EXPECT_TRUE(fs::exists(dir / "mine.GEN"));
+  EXPECT_EQ(db().currentFileName, PathText("mine.GEN"));
+  EXPECT_TRUE(db().hasFileName);
+  EXPECT_EQ(test::FileContents(dir / "family.gen"), "kept");
 }
 
 TEST_F(ImportCommandTest, AsksToSaveChangesBeforeTheFileDialog) {

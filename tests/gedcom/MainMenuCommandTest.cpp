@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "resources/ids/MenuIds.h"
 #include "shell/MainWindow.h"
 #include "tests/gedcom/CommandFixture.h"
 #include "tests/gedcom/GedcomFixtures.h"
@@ -27,6 +28,22 @@ TEST_F(MainMenuCommandTest, ImportNamesTheWindowAfterTheFileAndExportWritesIt) {
   window.SendCommand(kExportCommand);
   EXPECT_NE(test::FileContents(dir / "again.ged").find("1 NAME Olli\r\n"), std::string::npos);
   EXPECT_TRUE(seam.AllStepsTaken());
+}
+
+TEST_F(MainMenuCommandTest, SaveAfterAnImportBesideADatabaseOfItsNameAsksForAName) {
+  MainWindow window(app);
+  WriteFile("family.ged", test::Ged({"0 HEAD", "0 @I1@ INDI", "1 NAME Olli", "0 TRLR"}));
+  WriteFile("family.gen", "kept");
+  seam.ExpectOpenFile(Path("family.ged"));
+  window.SendCommand(kImportCommand);
+  EXPECT_EQ(window.windowTitle(), Path("family.gen").toUpper());
+
+  seam.ExpectSaveFile(Path("mytree"));
+  window.SendCommand(menu_id::main::kSave);
+  EXPECT_EQ(seam.LastProposed(), Path("family.gen"));
+  EXPECT_EQ(test::FileContents(dir / "family.gen"), "kept");
+  EXPECT_TRUE(fs::exists(dir / "mytree.GEN"));
+  EXPECT_EQ(window.windowTitle(), Path("mytree.GEN").toUpper());
 }
 
 TEST_F(MainMenuCommandTest, CancelledImportKeepsTheCaption) {
