@@ -18,14 +18,10 @@ constexpr int kQualifierCount = 3;
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool SameWord(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiUpper(x) == AsciiUpper(y); });
-}
-
 // 1-12, or 0 when the word is no month name.
 int MonthIndex(std::string_view word, const DateRules& rules) {
   for (int m = 1; m <= 12; ++m) {
-    if (SameWord(word, rules.months[static_cast<std::size_t>(m)])) return m;
+    if (AsciiSameWord(word, rules.months[static_cast<std::size_t>(m)])) return m;
   }
   return 0;
 }
@@ -34,7 +30,7 @@ int MonthIndex(std::string_view word, const DateRules& rules) {
 std::string QualifierWord(std::string_view word) {
   for (int q = 0; q < kQualifierCount; ++q) {
     std::string text = LoadText(kFirstQualifierText + q);
-    if (SameWord(word, text)) return text;
+    if (AsciiSameWord(word, text)) return text;
   }
   return {};
 }

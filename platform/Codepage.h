@@ -31,4 +31,13 @@ std::string AnsiUpper(std::string_view ansi);
 // Upper case of the letters a-z alone, for keys and words that fold nothing else.
 constexpr char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
+// Whether two words are the same when the letters a-z are folded to upper case.
+constexpr bool AsciiSameWord(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
+  }
+  return true;
+}
+
 }  // namespace talvikko

@@ -223,6 +223,16 @@ constexpr Entry kTexts[] = {
     // Files.
     {300, "This file already exists. Do you want to replace it ?"},
     {301, "Replace file"},
+    // The installer.
+    {420, "Link failed"},
+    {421, "Note"},
+    {422, "Command rejected"},
+    {423, "Error"},
+    {424, "Talvikko is now installed"},
+    {425, "Installation"},
+    {426, "The folder cannot be created; Talvikko has not been installed:"},
+    {427, "The file cannot be copied; Talvikko has not been installed:"},
+    {428, "The folder cannot be read; Talvikko has not been installed:"},
     // The data validation's finding for links that make a person his own ancestor.
     {440, "Is his/her own ancestor"},
 };

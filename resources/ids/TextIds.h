@@ -42,4 +42,10 @@ inline constexpr int kBasedUpon = 247;
 inline constexpr int kMarriagesCounted = 248;
 inline constexpr int kPersonsCounted = 249;
 
+// The installer's messages and their captions.
+inline constexpr int kLinkFailed = 420, kLinkFailedCaption = 421;
+inline constexpr int kCommandRejected = 422, kErrorCaption = 423;
+inline constexpr int kInstalled = 424, kInstalledCaption = 425;
+inline constexpr int kCannotMakeFolder = 426, kCannotCopyFile = 427, kCannotReadFolder = 428;
+
 }  // namespace talvikko::text_id
