@@ -9,7 +9,7 @@ TALVIKKO_PACKAGES=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig
-  desktop-file-utils libglib2.0-bin
+  desktop-file-utils libglib2.0-bin dpkg-dev file
 )
 
 talvikko_missing_packages() {
