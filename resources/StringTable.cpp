@@ -223,6 +223,8 @@ constexpr Entry kTexts[] = {
     // Files.
     {300, "This file already exists. Do you want to replace it ?"},
     {301, "Replace file"},
+    // The gauge of the date conversion.
+    {400, "Converting dates..."},
     // The installer.
     {420, "Link failed"},
     {421, "Note"},

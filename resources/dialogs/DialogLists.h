@@ -15,10 +15,12 @@ const std::vector<DialogTemplate>& GedcomDialogs();
 const std::vector<DialogTemplate>& TreeDialogs();
 const std::vector<DialogTemplate>& FamilyDialogs();
 const std::vector<DialogTemplate>& StatisticsDialogs();
+const std::vector<DialogTemplate>& SetupDialogs();
 
 inline std::vector<const std::vector<DialogTemplate>*> AllDialogLists() {
   return {&ShellDialogs(), &InstallerDialogs(), &DatesDialogs(), &EntryDialogs(),
-          &GedcomDialogs(), &TreeDialogs(), &FamilyDialogs(), &StatisticsDialogs()};
+          &GedcomDialogs(), &TreeDialogs(), &FamilyDialogs(), &StatisticsDialogs(),
+          &SetupDialogs()};
 }
 
 }  // namespace talvikko

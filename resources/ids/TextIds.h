@@ -48,4 +48,13 @@ inline constexpr int kCommandRejected = 422, kErrorCaption = 423;
 inline constexpr int kInstalled = 424, kInstalledCaption = 425;
 inline constexpr int kCannotMakeFolder = 426, kCannotCopyFile = 427, kCannotReadFolder = 428;
 
+// The free fields' GEDCOM meanings, the date format lists and the reset of the general setup.
+inline constexpr int kFirstTagMeaning = 49;  // 49-55: "Cause of death" ... "Education", meanings 1-7
+inline constexpr int kFreeFormatLine = 56;   // "    Free format", the first line of a format list
+inline constexpr int kResetQuestion = 57;
+inline constexpr int kResetCaption = 58;
+inline constexpr int kTagNotUsed = 62;       // meaning 0
+// The gauge of the date conversion.
+inline constexpr int kConvertingDates = 400;
+
 }  // namespace talvikko::text_id
