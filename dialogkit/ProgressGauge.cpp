@@ -1,28 +1,21 @@
-#include "gedcom/ImportGauge.h"
+#include "dialogkit/ProgressGauge.h"
 
 #include <QCoreApplication>
 #include <cmath>
 
-#include "resources/StringTable.h"
-
 namespace talvikko {
-namespace {
 
-constexpr int kImportingText = 112;
-
-}  // namespace
-
-void ImportGauge::Progress(int done, int total) {
+void ProgressGauge::Progress(int done, int total) {
   if (!window_) {
-    window_.emplace(owner_, LoadText(kImportingText), total);
+    window_.emplace(owner_, caption_, total);
     window_->show();
   }
   const long percent = total > 0 ? std::lround(done * 100.0 / total) : 0;
   if (percent == shownPercent_) return;
   shownPercent_ = percent;
   window_->Step(done);
-  // Painting and timers only: a click or a key could start another command on the database
-  // that is being replaced.
+  // Painting and timers only: a click or a key could start another command on the data the
+  // task is working on.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
-// The gauge of a GEDCOM import: the progress window "Importing...", shown once the records
-// of the file are counted and stepped as they are done. It is drawn again only when the
-// percentage it shows changes, and each time the other windows get their turn to paint, so
-// a large file neither spends its time on drawing nor leaves the screen frozen.
+// The gauge of a long task (a GEDCOM import, a date conversion): the progress window with the
+// task's caption, shown at the first step. It is drawn again only when the percentage it
+// shows changes, and each time the other windows get their turn to paint, so a large task
+// neither spends its time on drawing nor leaves the screen frozen.
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "dialogkit/ProgressWindow.h"
 
@@ -12,15 +14,16 @@ class QWidget;
 
 namespace talvikko {
 
-class ImportGauge {
+class ProgressGauge {
  public:
-  explicit ImportGauge(QWidget* owner) : owner_(owner) {}
+  ProgressGauge(QWidget* owner, std::string_view caption) : owner_(owner), caption_(caption) {}
 
-  // done of total records (persons + families); the first call shows the window.
+  // done of total; the first call shows the window.
   void Progress(int done, int total);
 
  private:
   QWidget* owner_;
+  std::string caption_;
   std::optional<ProgressWindow> window_;
   long shownPercent_ = -1;
 };

@@ -4,13 +4,14 @@
 #include <optional>
 #include <string>
 
+#include "dialogkit/ProgressGauge.h"
 #include "gedcom/GedcomExport.h"
 #include "gedcom/GedcomImport.h"
-#include "gedcom/ImportGauge.h"
 #include "gedcom/ImportStatusDialog.h"
 #include "model/DatabaseFile.h"
 #include "platform/Broadcast.h"
 #include "platform/FileDialogs.h"
+#include "resources/StringTable.h"
 #include "shell/Application.h"
 #include "shell/Messages.h"
 
@@ -18,6 +19,7 @@ namespace talvikko {
 namespace {
 
 constexpr const char* kGedcomPattern = "*.GED";
+constexpr int kImportingText = 112;
 
 // The wait cursor for as long as it lives.
 class WaitCursor {
@@ -56,7 +58,7 @@ bool RunGedcomImport(QWidget* owner, App& app) {
   std::optional<ImportResult> result;
   {
     const WaitCursor wait;
-    ImportGauge gauge(owner);
+    ProgressGauge gauge(owner, LoadText(kImportingText));
     ImportCallbacks callbacks;
     callbacks.progress = [&gauge](int done, int total) { gauge.Progress(done, total); };
     callbacks.unknownLine = [](std::string_view line) { BroadcastText(line); };
