@@ -10,6 +10,7 @@
 #include "platform/Bitmaps.h"
 #include "platform/Dialog.h"
 #include "platform/Messages.h"
+#include "platform/TabStopDelegate.h"
 #include "platform/TextCodec.h"
 
 namespace talvikko {
@@ -287,6 +288,11 @@ intptr_t ListBoxControl::ItemData(int index) const {
 
 void ListBoxControl::SetTopIndex(int index) {
   if (QListWidgetItem* it = item(index)) scrollToItem(it, QAbstractItemView::PositionAtTop);
+}
+
+void ListBoxControl::SetTabStops(std::vector<int> stops) {
+  std::sort(stops.begin(), stops.end());
+  setItemDelegate(new TabStopDelegate(this, std::move(stops)));
 }
 
 int ListBoxControl::TopIndex() const {

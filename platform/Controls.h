@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "resources/DialogTemplates.h"
 
@@ -161,6 +162,9 @@ class ListBoxControl : public QListWidget, public ControlBase {
   // Scrolls so that the line is the topmost visible one.
   void SetTopIndex(int index);
   int TopIndex() const;
+  // For a list with the tab-stop style: where the text after each tab character of a line
+  // starts, in pixels from the start of the line's text.
+  void SetTabStops(std::vector<int> stops);
 };
 
 // A combo box: a drop-down with an edit part (CBS_DROPDOWN) or a drop-down list.

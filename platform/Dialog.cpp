@@ -27,6 +27,13 @@ bool TakesLabel(ControlKind k) {
   return k == ControlKind::Edit || k == ControlKind::ListBox || k == ControlKind::ComboBox;
 }
 
+// A label is a static with a text, or a heading: a read-only edit with a fixed text and no id
+// of its own (a negative one), as some dialogs head their lists.
+bool IsLabel(const ControlTemplate& t) {
+  if (t.text.empty()) return false;
+  return t.kind == ControlKind::Static || (t.kind == ControlKind::Edit && t.id < 0 && (t.style & kEsReadOnly));
+}
+
 // As in the window system, Tab passes by a control without the tab-stop style (a read-only
 // display field, an instruction text) and the dialog does not open with the focus there; a
 // click still focuses a field.
@@ -95,16 +102,20 @@ void Dialog::BuildControls() {
   NameControlsForAccessibility();
 }
 
-// A field is named by the label beside it (a static to its left on the same row), or else by
-// the label just above it, so screen readers and tests can find it by what the user reads.
+// A field is named by the label beside it (to its left on the same row), or else by the label
+// just above it, so screen readers and tests can find it by what the user reads.
 void Dialog::NameControlsForAccessibility() {
   for (Control& c : controls_) {
     if (!TakesLabel(c.tmpl->kind) || !c.widget->accessibleName().isEmpty()) continue;
+    if (IsLabel(*c.tmpl)) {
+      c.widget->setAccessibleName(AccessibleLabel(c.tmpl->text).trimmed());
+      continue;
+    }
     const ControlTemplate* best = nullptr;
     int bestDistance = 1 << 30;
     for (const Control& l : controls_) {
       const ControlTemplate& s = *l.tmpl;
-      if (s.kind != ControlKind::Static || s.text.empty()) continue;
+      if (!IsLabel(s)) continue;
       const int midY = s.y + s.cy / 2;
       const bool leftOf = s.x + s.cx <= c.tmpl->x + 2 && midY >= c.tmpl->y && midY <= c.tmpl->y + c.tmpl->cy;
       const bool above = s.y + s.cy <= c.tmpl->y + 2 && s.x < c.tmpl->x + c.tmpl->cx && s.x + s.cx > c.tmpl->x;
