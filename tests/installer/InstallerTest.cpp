@@ -3,6 +3,8 @@
 // missing or refuses, and "&Exit".
 
 #include <QLineEdit>
+#include <cerrno>
+#include <cstring>
 
 #include "tests/installer/InstallerFixture.h"
 
@@ -19,6 +21,9 @@ TEST_F(InstallerTest, StartsWithTalvikInTheHomeFolderAndTheCurrentFolder) {
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Installation of Talvikko"));
   EXPECT_EQ(window.ItemAs<QLineEdit>(id::kDestination)->text(), home.Home() + QStringLiteral("/TALVIK"));
   EXPECT_EQ(window.ItemAs<QLineEdit>(id::kSource)->text(), QDir::currentPath());
+  // Each field is named by the instruction above it.
+  EXPECT_TRUE(window.Item(id::kDestination)->accessibleName().startsWith(QLatin1String("Type new disk and subdirectory")));
+  EXPECT_EQ(window.Item(id::kSource)->accessibleName(), QStringLiteral("Type in where to fetch the program from :"));
 }
 
 TEST_F(InstallerTest, InstallsEveryFileButItselfAndMakesTheMenuEntry) {
@@ -97,7 +102,7 @@ TEST_F(InstallerTest, FileThatCannotBeCopiedIsReportedAndNoEntryMade) {
   const QString destination = home.Path(QStringLiteral("TALVIK"));
   QDir().mkpath(destination + QStringLiteral("/TALVIKEN.html/in-the-way"));
   seam.ExpectMessage(QStringLiteral("The file cannot be copied; Talvikko has not been installed:\n") + dist +
-                     QStringLiteral("/TALVIKEN.html\nIs a directory"));
+                     QStringLiteral("/TALVIKEN.html\n") + QString::fromLocal8Bit(std::strerror(EISDIR)));
   EXPECT_FALSE(Install(destination, dist));
   EXPECT_FALSE(MenuMade());
   EXPECT_EQ(seam.Beeps(), 1);
