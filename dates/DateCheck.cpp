@@ -7,12 +7,12 @@
 #include "dates/DateFormats.h"
 #include "platform/Codepage.h"
 #include "resources/StringTable.h"
+#include "resources/ids/TextIds.h"
 
 namespace talvikko {
 namespace {
 
-// Texts 13-15 of the string table: before, about, after.
-constexpr int kFirstQualifierText = 13;
+// The qualifiers before, about and after, from text_id::kFirstQualifier on.
 constexpr int kQualifierCount = 3;
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -29,7 +29,7 @@ int MonthIndex(std::string_view word, const DateRules& rules) {
 // The qualifier as the string table writes it, or "" when the word is none.
 std::string QualifierWord(std::string_view word) {
   for (int q = 0; q < kQualifierCount; ++q) {
-    std::string text = LoadText(kFirstQualifierText + q);
+    std::string text = LoadText(text_id::kFirstQualifier + q);
     if (AsciiSameWord(word, text)) return text;
   }
   return {};

@@ -2,13 +2,14 @@
 
 #include "platform/Controls.h"
 #include "platform/ModalSeam.h"
+#include "resources/ids/DatesIds.h"
 
 namespace talvikko {
 namespace {
 
-constexpr int kDateEdit = 101;
-constexpr int kAcceptButton = 102;
-constexpr int kFixedOkButton = 103;
+constexpr int kDateEdit = ctl::dateerror::kDate;
+constexpr int kAcceptButton = ctl::dateerror::kAccept;
+constexpr int kFixedOkButton = ctl::dateerror::kFixedOk;
 // The edit holds 19 characters, as much as a date field hands to the check.
 constexpr int kDateEditCapacity = 20;
 

@@ -19,17 +19,15 @@
 #include "platform/QtDeviceContext.h"
 #include "platform/TextCodec.h"
 #include "resources/StringTable.h"
+#include "resources/ids/MenuIds.h"
+#include "resources/ids/TextIds.h"
 
 namespace talvikko {
 
 namespace {
 
-constexpr int kMoveUpItem = 400 + kMoveUp;      // "Move one step up"
-constexpr int kMoveDownItem = 400 + kMoveDown;  // "Move one step down"
-constexpr int kMoveUpText = 117;
-constexpr int kMoveDownText = 118;
-constexpr int kChooseFirstText = 23;  // "You must first choose a person"
-constexpr int kMessageCaption = 48;
+constexpr int kMoveUpItem = menu_id::person_popup::kMoveUp;
+constexpr int kMoveDownItem = menu_id::person_popup::kMoveDown;
 constexpr int kTextIndent = 5;
 const QColor kFocusText(255, 255, 0);
 
@@ -146,20 +144,20 @@ void OrderedPersonList::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void OrderedPersonList::OfferMove() {
-  const std::vector<std::pair<int, QString>> items = {{kMoveUpItem, FromAnsi(LoadText(kMoveUpText))},
-                                                      {kMoveDownItem, FromAnsi(LoadText(kMoveDownText))}};
+  const std::vector<std::pair<int, QString>> items = {{kMoveUpItem, FromAnsi(LoadText(text_id::kMoveUp))},
+                                                      {kMoveDownItem, FromAnsi(LoadText(text_id::kMoveDown))}};
   const int chosen = Seam().PopupMenu(this, {width(), 0}, items);
   if (chosen != kMoveUpItem && chosen != kMoveDownItem) return;
   const int line = Selection();
   if (line < 0) {
     Seam().Beep();
-    Seam().MessageBox(this, FromAnsi(LoadText(kChooseFirstText)), FromAnsi(LoadText(kMessageCaption)),
+    Seam().MessageBox(this, FromAnsi(LoadText(text_id::kChoosePerson)), FromAnsi(LoadText(text_id::kMessageCaption)),
                       MessageIcon::Information, MessageButtons::Ok);
     return;
   }
   if (Dialog* dialog = OwningDialog(this))
     dialog->SendCommand(id() + kMoveCommandOffset, 0,
-                        MakeLong(static_cast<uint16_t>(chosen - 400), static_cast<uint16_t>(line + 1)));
+                        MakeLong(static_cast<uint16_t>(chosen == kMoveUpItem ? kMoveUp : kMoveDown), static_cast<uint16_t>(line + 1)));
 }
 
 }  // namespace talvikko

@@ -1,8 +1,8 @@
 #pragma once
-// The spouses (202) and children (200) lists of the family relations dialog: owner-drawn lines
+// The spouses and children lists of the family relations dialog: owner-drawn lines
 // of persons, each in the palette colour of the marriage it belongs to, whose order the user
 // changes from a pop-up menu ("Move one step up" / "Move one step down") and from which
-// persons are dragged. The dialog hears of a move as the command (list id + 50) with
+// persons are dragged. The dialog hears of a move as the command (list id + kMoveCommandOffset) with
 // MakeLong(direction 1 up / 2 down, 1-based line).
 
 #include "platform/Controls.h"
@@ -42,7 +42,7 @@ class OrderedPersonList : public ListBoxControl {
  private:
   friend class OrderedLineDelegate;
 
-  // The move menu 401/402 at the list's top-right corner, and the move request it makes.
+  // The move menu (menu_id::person_popup) at the list's top-right corner, and the move request it makes.
   void OfferMove();
   // Draws the line anew because the focus or the caret moved (-1: none).
   void FocusDraw(int line);

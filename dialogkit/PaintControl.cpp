@@ -3,8 +3,12 @@
 #include <cstddef>
 #include <optional>
 
+#include "resources/ids/CommonIds.h"
+
 namespace talvikko {
 namespace {
+
+namespace frame = ctl::frame;
 
 constexpr Colour kRed = {255, 0, 0};
 constexpr std::size_t kMaxPaintedText = 178;  // the most of a control's text that is painted
@@ -47,14 +51,14 @@ void DrawControlFrame(DeviceContext& dc, const Rect& r, int code) {
     Edge(dc, bottomRight, bottomLeft, rightBottom, 1);
   };
   switch (code) {
-    case -7: rectangle(kRed); break;
-    case -6: Edge(dc, topLeft, {r.left, r.bottom}, kRed, 2); break;
-    case -5: Edge(dc, topLeft, {r.right, r.top}, kRed, 2); break;
-    case -4: rectangle(kBlack); break;
-    case -3:
+    case frame::kRedRectangle: rectangle(kRed); break;
+    case frame::kRedLeftEdge: Edge(dc, topLeft, {r.left, r.bottom}, kRed, 2); break;
+    case frame::kRedTopEdge: Edge(dc, topLeft, {r.right, r.top}, kRed, 2); break;
+    case frame::kBlackRectangle: rectangle(kBlack); break;
+    case frame::kNone:
     case 0: break;
-    case -2: threeD(kWhite, kBlack); break;
-    default: threeD(kBlack, kWhite); break;  // -1 and every positive id
+    case frame::kRaised: threeD(kWhite, kBlack); break;
+    default: threeD(kBlack, kWhite); break;  // kSunken and every positive id
   }
 }
 

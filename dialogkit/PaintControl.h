@@ -9,9 +9,9 @@
 
 namespace talvikko {
 
-// The frame of a frame code along the edges of rect: -7 red rectangle and -4 black rectangle
-// (2-pixel pens), -6 red left edge and -5 red top edge (2 pixels), -3 and 0 none, -2 raised,
-// -1 and every positive code sunken.
+// The frame of a frame code (ctl::frame) along the edges of rect: the red and the black
+// rectangle (2-pixel pens), the red left and top edges (2 pixels), none for kNone and 0, raised,
+// and sunken for kSunken and every positive code.
 void DrawControlFrame(DeviceContext& dc, const Rect& rect, int frameCode);
 
 // Paints a control of the kind and style given: an edit (light gray, frame, its text centred

@@ -5,12 +5,13 @@
 #include "dialogkit/PersonDrag.h"
 #include "dialogkit/PersonText.h"
 #include "platform/Dialog.h"
+#include "resources/ids/EntryIds.h"
 
 namespace talvikko {
 namespace {
 
-constexpr int kFatherField = 223;
-constexpr int kMotherField = 224;
+constexpr int kFatherField = ctl::family_edit::kFather;
+constexpr int kMotherField = ctl::family_edit::kMother;
 
 }  // namespace
 
@@ -44,7 +45,7 @@ void PersonField::mouseMoveEvent(QMouseEvent* e) {
 void PersonField::mouseReleaseEvent(QMouseEvent* e) {
   DropOnRelease(*e, state_, this, OwningDialog(this), id());
   if (e->button() == Qt::RightButton && PointerOver(this, *e) && (id() == kFatherField || id() == kMotherField)) {
-    if (Dialog* dialog = OwningDialog(this)) dialog->SendCommand(kCommandSwitchParents);
+    if (Dialog* dialog = OwningDialog(this)) dialog->SendCommand(ctl::family_edit::kSwitchParents);
   }
   hasMouse_ = false;
   EditControl::mouseReleaseEvent(e);

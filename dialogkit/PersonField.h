@@ -1,15 +1,13 @@
 #pragma once
-// The person fields of the family relations dialog (222 the individual, 223 the father, 224 the
+// The person fields of the family relations dialog (the individual, the father and the
 // mother): an edit that shows one person by name, or "????", from which the person is dragged
 // and onto which persons are dropped. The right button on the parent fields asks the dialog to
-// switch between the natural and the adoptive parents (command 1000).
+// switch between the natural and the adoptive parents (ctl::family_edit::kSwitchParents).
 
 #include "platform/Controls.h"
 #include "shell/AppState.h"
 
 namespace talvikko {
-
-inline constexpr int kCommandSwitchParents = 1000;
 
 class PersonField : public EditControl {
   Q_OBJECT

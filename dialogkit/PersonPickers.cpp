@@ -11,12 +11,13 @@
 #include "platform/Dialog.h"
 #include "platform/Messages.h"
 #include "platform/TextCodec.h"
+#include "resources/ids/MenuIds.h"
 
 namespace talvikko {
 namespace {
 
-constexpr int kListSortMenu = 401;
-constexpr int kComboSortMenu = 201;
+constexpr int kListSortMenu = menu_id::person_popup::kFirstListSort;
+constexpr int kComboSortMenu = menu_id::person_popup::kFirstComboSort;
 
 QStringList ScreenLines(const std::vector<std::string>& lines) {
   QStringList texts;

@@ -29,7 +29,7 @@ class PersonPickerList : public ListBoxControl {
   void ChangeCursor(int kind);
 
  protected:
-  // The right button does not select; its release opens the sort menu 401-404.
+  // The right button does not select; its release opens the list sort menu (menu_id::person_popup).
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
@@ -52,7 +52,7 @@ class PersonPickerCombo : public ComboBoxControl {
   Person* SelectedPerson() const;
 
  protected:
-  // On the edit part: the right button pressed opens the sort menu 201-204; a double-click on
+  // On the edit part: the right button pressed opens the picker sort menu (menu_id::person_popup); a double-click on
   // the chosen name is reported to the dialog as the list's double-click (notification 2),
   // since a drop-down list closes on the first click and never sees a second one.
   bool eventFilter(QObject* watched, QEvent* e) override;

@@ -6,11 +6,11 @@
 #include "platform/ModalSeam.h"
 #include "platform/TextCodec.h"
 #include "resources/StringTable.h"
+#include "resources/ids/TextIds.h"
 
 namespace talvikko {
 namespace {
 
-constexpr int kFirstSortText = 113;  // "Sort by first name"; the other three follow
 constexpr int kSortChoices = 4;
 
 // The kinds whose key is a text the user recognises; the birth date key is a number.
@@ -39,7 +39,7 @@ Person* PickerEntries::PersonAt(int line) const {
 
 bool PickerEntries::ChooseSortKind(QWidget* owner, QPoint at, int firstId) {
   std::vector<std::pair<int, QString>> items;
-  for (int i = 0; i < kSortChoices; ++i) items.emplace_back(firstId + i, FromAnsi(LoadText(kFirstSortText + i)));
+  for (int i = 0; i < kSortChoices; ++i) items.emplace_back(firstId + i, FromAnsi(LoadText(text_id::kFirstSortChoice + i)));
   const int chosen = Seam().PopupMenu(owner, at, items);
   if (chosen < firstId || chosen >= firstId + kSortChoices) return false;
   sortKind_ = static_cast<int16_t>(chosen - firstId + 1);

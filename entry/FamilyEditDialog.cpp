@@ -20,28 +20,22 @@
 #include "platform/QtDeviceContext.h"
 #include "platform/Window.h"
 #include "resources/StringTable.h"
+#include "resources/ids/EntryIds.h"
+#include "resources/ids/HelpIds.h"
+#include "resources/ids/TextIds.h"
 #include "shell/Application.h"
 
 namespace talvikko {
 
-using namespace family_edit;
+using namespace ctl::family_edit;
 
 namespace {
 
 constexpr int kFieldCapacity = 100;
 // The captions hold their longest text, "Adoptive father", with its terminating zero.
 constexpr int kCaptionLength = 16;
-constexpr int kHelpContext = 11;
 // The selected person of a search stands on the third visible row of the list.
 constexpr int kRowsAboveFound = 2;
-
-// Captions of the parent fields; the starred ones tell that adoptive parents are recorded.
-constexpr int kAdoptiveFatherText = 120;
-constexpr int kAdoptiveMotherText = 121;
-constexpr int kFatherStarText = 122;
-constexpr int kFatherText = 123;
-constexpr int kMotherStarText = 124;
-constexpr int kMotherText = 125;
 
 }  // namespace
 
@@ -50,15 +44,15 @@ FamilyEditDialog::FamilyEditDialog(QWidget* parent, App& app, Person* individual
   setObjectName(QStringLiteral("familyedit"));
   SetBackground(QBrush(ToQColor(kLightGray)));
   AppState& state = app.state();
-  persons_ = AttachAs<PersonPickerList>(kPersonList, state, PersonPickerList::Dragging::On);
-  individualField_ = AttachAs<PersonField>(kIndividualField, state, kFieldCapacity);
-  fatherField_ = AttachAs<PersonField>(kFatherField, state, kFieldCapacity);
-  motherField_ = AttachAs<PersonField>(kMotherField, state, kFieldCapacity);
+  persons_ = AttachAs<PersonPickerList>(kPersons, state, PersonPickerList::Dragging::On);
+  individualField_ = AttachAs<PersonField>(kIndividual, state, kFieldCapacity);
+  fatherField_ = AttachAs<PersonField>(kFather, state, kFieldCapacity);
+  motherField_ = AttachAs<PersonField>(kMother, state, kFieldCapacity);
   fatherCaption_ = AttachAs<PaintedStatic>(kFatherCaption, kCaptionLength);
   motherCaption_ = AttachAs<PaintedStatic>(kMotherCaption, kCaptionLength);
-  spouses_ = AttachAs<OrderedPersonList>(kSpouseList, state);
-  children_ = AttachAs<OrderedPersonList>(kChildList, state);
-  search_ = ItemAs<EditControl>(kSearchField);
+  spouses_ = AttachAs<OrderedPersonList>(kSpouses, state);
+  children_ = AttachAs<OrderedPersonList>(kChildren, state);
+  search_ = ItemAs<EditControl>(kSearch);
   search_->SetCapacity(kFieldCapacity);
   // The search field and the person list have no label on the screen.
   search_->setAccessibleName(QStringLiteral("Search"));
@@ -138,14 +132,14 @@ void FamilyEditDialog::Refresh() {
 
 void FamilyEditDialog::ShowParents(const Person& individual) {
   if (adoptive_) {
-    fatherCaption_->SetText(LoadText(kAdoptiveFatherText));
-    motherCaption_->SetText(LoadText(kAdoptiveMotherText));
+    fatherCaption_->SetText(LoadText(text_id::kAdoptiveFather));
+    motherCaption_->SetText(LoadText(text_id::kAdoptiveMother));
     fatherField_->ShowPerson(LivePerson(individual.adoptiveFatherNumber()));
     motherField_->ShowPerson(LivePerson(individual.adoptiveMotherNumber()));
     return;
   }
-  fatherCaption_->SetText(LoadText(individual.adoptiveFatherNumber() != 0 ? kFatherStarText : kFatherText));
-  motherCaption_->SetText(LoadText(individual.adoptiveMotherNumber() != 0 ? kMotherStarText : kMotherText));
+  fatherCaption_->SetText(LoadText(individual.adoptiveFatherNumber() != 0 ? text_id::kFatherStar : text_id::kFather));
+  motherCaption_->SetText(LoadText(individual.adoptiveMotherNumber() != 0 ? text_id::kMotherStar : text_id::kMother));
   if (const Family* parents = LiveFamily(individual.parentFamily())) {
     fatherField_->ShowPerson(LivePerson(parents->husband()));
     motherField_->ShowPerson(LivePerson(parents->wife()));
@@ -154,12 +148,12 @@ void FamilyEditDialog::ShowParents(const Person& individual) {
 
 void FamilyEditDialog::OnCommand(int id, int notifyCode, uint32_t param) {
   switch (id) {
-    case kSearchField:
+    case kSearch:
       if (notifyCode == notify::kEditChange) SearchPersons();
       break;
-    case kChildList + kMoveCommandOffset: MoveChildRow(param); break;
-    case kSpouseList + kMoveCommandOffset: MoveSpouseRow(param); break;
-    case kCommandSwitchParents:
+    case kChildren + kMoveCommandOffset: MoveChildRow(param); break;
+    case kSpouses + kMoveCommandOffset: MoveSpouseRow(param); break;
+    case kSwitchParents:
       if (Individual()) {
         adoptive_ = !adoptive_;
         Refresh();
@@ -168,7 +162,7 @@ void FamilyEditDialog::OnCommand(int id, int notifyCode, uint32_t param) {
     case kMarriageData: OpenMarriageData(); break;
     case kExit:
     case kIdCancel: CloseWindow(); break;
-    case kHelp: app_.Help(this, HelpCommand::Context, kHelpContext); break;
+    case ctl::kHelp: app_.Help(this, HelpCommand::Context, help_id::kFamilyRelations); break;
     // Enter (kIdOk) leaves the window open: it has no OK, and Enter after typing a search
     // text must not close it.
     default: break;
@@ -211,7 +205,7 @@ void FamilyEditDialog::OpenMarriageData() {
     RunMarriageData(this, app_, *family);
   else
     prompts_.ShowMessage(msg::kChooseSpouse, true);
-  FocusItem(kSearchField);
+  FocusItem(kSearch);
 }
 
 void FamilyEditDialog::CloseWindow() {

@@ -25,32 +25,13 @@ class Person;
 class PersonField;
 class PersonPickerList;
 
-// The controls of "FAMILY_EDIT" and the command the parent window hears.
-namespace family_edit {
-inline constexpr int kChildList = 200;
-inline constexpr int kPersonList = 201;
-inline constexpr int kSpouseList = 202;
-inline constexpr int kSearchField = 221;
-inline constexpr int kIndividualField = 222;
-inline constexpr int kFatherField = 223;
-inline constexpr int kMotherField = 224;
-inline constexpr int kInstruction = 225;
-inline constexpr int kFatherCaption = 230;
-inline constexpr int kMotherCaption = 231;
-inline constexpr int kExit = 301;
-inline constexpr int kMarriageData = 303;
-inline constexpr int kHelp = 999;
-// To the parent when the dialog goes: show the person numbered in the low word.
-inline constexpr int kShowPerson = 1999;
-}  // namespace family_edit
-
 class FamilyEditDialog : public DialogWindowBase {
   Q_OBJECT
  public:
   // individual: the person to show at once, or none.
   FamilyEditDialog(QWidget* parent, App& app, Person* individual);
-  // With an individual shown, the parent window hears command 1999 with the individual's
-  // number, so the person dialog can show that person.
+  // With an individual shown, the parent window hears ctl::family_edit::kShowPerson with the
+  // individual's number, so the person dialog can show that person.
   ~FamilyEditDialog() override;
 
   // The individual while one is shown; none before the first one is dropped.
@@ -71,7 +52,7 @@ class FamilyEditDialog : public DialogWindowBase {
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
-  // A child row of list 200: the family it belongs to and its place among that family's children.
+  // A child row of the children list: the family it belongs to and its place among that family's children.
   struct ChildRow {
     int16_t family;
     int position;

@@ -8,11 +8,12 @@
 #include "entry/MarriageDialogs.h"
 #include "model/Links.h"
 #include "platform/Controls.h"
+#include "resources/ids/EntryIds.h"
 #include "shell/Application.h"
 
 namespace talvikko {
 
-using namespace family_edit;
+using namespace ctl::family_edit;
 
 namespace {
 
@@ -30,8 +31,8 @@ void FamilyEditDialog::Drop(int target) {
   if (dragged == individual || target == dragSource_) return;
   // Persons come from the person list and go back to it; only the individual field takes
   // them from anywhere.
-  if (dragSource_ != kPersonList && target != kPersonList && target != kIndividualField) return;
-  if (target != kIndividualField && !individual) return;
+  if (dragSource_ != kPersons && target != kPersons && target != kIndividual) return;
+  if (target != kIndividual && !individual) return;
   app_.db().dataChanged = true;
   ApplyDrop(target, *dragged);
   Refresh();
@@ -40,7 +41,7 @@ void FamilyEditDialog::Drop(int target) {
 }
 
 void FamilyEditDialog::ApplyDrop(int target, Person& dragged) {
-  if (target == kIndividualField) {
+  if (target == kIndividual) {
     individual_ = dragged.number();
     adoptive_ = false;
     return;
@@ -48,15 +49,15 @@ void FamilyEditDialog::ApplyDrop(int target, Person& dragged) {
   Person* individual = Individual();
   if (!individual) return;
   switch (target) {
-    case kChildList: AddDroppedChild(*individual, dragged); break;
-    case kSpouseList: LinkSpouses(app_.db(), dragged, *individual, prompts_); break;
-    case kFatherField:
+    case kChildren: AddDroppedChild(*individual, dragged); break;
+    case kSpouses: LinkSpouses(app_.db(), dragged, *individual, prompts_); break;
+    case kFather:
       if (dragged.IsMale()) SetDroppedParent(*individual, dragged, true);
       break;
-    case kMotherField:
+    case kMother:
       if (!dragged.IsMale()) SetDroppedParent(*individual, dragged, false);
       break;
-    case kPersonList: RemoveDroppedLink(*individual, dragged); break;
+    case kPersons: RemoveDroppedLink(*individual, dragged); break;
     default: break;
   }
 }
@@ -121,9 +122,9 @@ void FamilyEditDialog::SetDroppedParent(Person& individual, Person& parent, bool
 
 void FamilyEditDialog::RemoveDroppedLink(Person& individual, Person& dragged) {
   Database& db = app_.db();
-  const bool fromParentField = dragSource_ == kFatherField || dragSource_ == kMotherField;
+  const bool fromParentField = dragSource_ == kFather || dragSource_ == kMother;
   if (fromParentField && adoptive_) {
-    SetPersonField(individual, dragSource_ == kFatherField ? field::kAdoptiveFather : field::kAdoptiveMother, 0);
+    SetPersonField(individual, dragSource_ == kFather ? field::kAdoptiveFather : field::kAdoptiveMother, 0);
   } else if (fromParentField) {
     for (const int16_t number : dragged.Marriages())
       if (Family* family = LiveFamily(number)) RemoveFromFamily(db, individual.number(), *family);

@@ -13,10 +13,15 @@
 #include "platform/Controls.h"
 #include "platform/Messages.h"
 #include "resources/StringTable.h"
+#include "resources/ids/EntryIds.h"
+#include "resources/ids/TextIds.h"
 #include "shell/Application.h"
 
 namespace talvikko {
 namespace {
+
+namespace ss = ctl::select_spouse;
+namespace md = ctl::marriage_data;
 
 // What a reader of a date keeps (as a stored date, 15 characters) and of a place (99 characters).
 constexpr int kDateBuffer = EventRecord::kDateSize;
@@ -27,14 +32,14 @@ class SelectSpouseDialog : public DialogBase {
  public:
   SelectSpouseDialog(QWidget* parent, const Database& db, const Person& person)
       : DialogBase(parent, "SELECT_SPOUSE"), db_(db), person_(person) {
-    AttachAs<PaintedStatic>(100, 70);
+    AttachAs<PaintedStatic>(ss::kPerson, 70);
   }
 
  protected:
   void SetupWindow() override {
-    SetItemText(100, person_.Name());
-    auto* rows = ItemAs<ListBoxControl>(101);
-    rows->AddString(LoadText(119));
+    SetItemText(ss::kPerson, person_.Name());
+    auto* rows = ItemAs<ListBoxControl>(ss::kSpouses);
+    rows->AddString(LoadText(text_id::kNoneOfTheListed));
     for (int k = 1; k <= person_.marriageCount(); ++k) {
       const Family* family = FamilyByNumber(db_, person_.Marriage(k));
       const int spouse = !family ? 0 : person_.IsMale() ? family->wife() : family->husband();
@@ -44,8 +49,8 @@ class SelectSpouseDialog : public DialogBase {
   }
 
   void OnCommand(int id, int, uint32_t) override {
-    if (id == 102 || id == kIdOk) {
-      EndDialog(std::max(0, ItemAs<ListBoxControl>(101)->Selection()));
+    if (id == ss::kOkButton || id == kIdOk) {
+      EndDialog(std::max(0, ItemAs<ListBoxControl>(ss::kSpouses)->Selection()));
     } else if (id == kIdCancel) {
       EndDialog(0);
     }
@@ -60,14 +65,14 @@ class MarriageDataDialog : public DialogBase {
  public:
   MarriageDataDialog(QWidget* parent, App& app, Family& family)
       : DialogBase(parent, "MARRIAGE_DATA"), app_(app), family_(family) {
-    date_ = AttachAs<EntryField>(104, app.state(), kDateFieldCapacity);
-    divorce_ = AttachAs<EntryField>(106, app.state(), kDateFieldCapacity);
+    date_ = AttachAs<EntryField>(md::kDate, app.state(), kDateFieldCapacity);
+    divorce_ = AttachAs<EntryField>(md::kDivorceDate, app.state(), kDateFieldCapacity);
     date_->checksDate = true;
     divorce_->checksDate = true;
-    ItemAs<EditControl>(105)->SetCapacity(kPlaceBuffer);
+    ItemAs<EditControl>(md::kPlace)->SetCapacity(kPlaceBuffer);
     // The labels beside the fields say only "Date" and "Place"; their headings tell which.
     date_->setAccessibleName(QStringLiteral("Marriage date"));
-    Item(105)->setAccessibleName(QStringLiteral("Marriage place"));
+    Item(md::kPlace)->setAccessibleName(QStringLiteral("Marriage place"));
     divorce_->setAccessibleName(QStringLiteral("Divorce date"));
   }
 
@@ -76,15 +81,15 @@ class MarriageDataDialog : public DialogBase {
     ShowFamilyMembers(*this, app_.db(), family_);
     date_->SetText(family_.marriage().date());
     divorce_->SetText(family_.divorceDate());
-    SetItemText(105, family_.marriage().place.text());
+    SetItemText(md::kPlace, family_.marriage().place.text());
   }
 
   void OnCommand(int id, int, uint32_t) override {
-    if (id == 200) {
+    if (id == md::kSource) {
       RunSourceDialog(this, app_, family_.marriage());
-    } else if (id == 201 || id == kIdOk) {
+    } else if (id == md::kOkButton || id == kIdOk) {
       Store();
-      EndDialog(201);
+      EndDialog(md::kOkButton);
     } else if (id == kIdCancel) {
       EndDialog(kIdCancel);
     }
@@ -96,7 +101,7 @@ class MarriageDataDialog : public DialogBase {
   void Store() {
     app_.db().dataChanged = true;
     SetFamilyField(family_, familyfield::kMarriageDate, date_->ReadText(kDateBuffer));
-    std::string place = ItemText(105);
+    std::string place = ItemText(md::kPlace);
     if (place.size() > kPlaceBuffer - 1) place.resize(kPlaceBuffer - 1);
     SetFamilyField(family_, familyfield::kMarriagePlace, place);
     SetFamilyField(family_, familyfield::kDivorceDate, divorce_->ReadText(kDateBuffer));

@@ -20,24 +20,27 @@
 #include "platform/ModalSeam.h"
 #include "platform/TextCodec.h"
 #include "resources/StringTable.h"
+#include "resources/ids/EntryIds.h"
+#include "resources/ids/HelpIds.h"
+#include "resources/ids/TextIds.h"
 #include "shell/Application.h"
 
 namespace talvikko {
 namespace {
 
 // Controls of the main form.
-constexpr int kNameField = 100;
-constexpr int kSexBox = 120;
-constexpr int kFirstPageButton = 171;
-constexpr int kFamilyButton = 175;
-constexpr int kDeleteButton = 176;
-constexpr int kPrintButton = 177;
-constexpr int kShowButton = 182;
-constexpr int kExitButton = 183;
-constexpr int kNewButton = 184;
-constexpr int kFirstMarker = 190;
-constexpr int kPicker = 200;
-constexpr int kHelpButton = 999;
+constexpr int kNameField = ctl::person_data2::kName;
+constexpr int kSexBox = ctl::person_data2::kMale;
+constexpr int kFirstPageButton = ctl::person_data2::kData1;
+constexpr int kFamilyButton = ctl::person_data2::kFamily;
+constexpr int kDeleteButton = ctl::person_data2::kDelete;
+constexpr int kPrintButton = ctl::person_data2::kPrint;
+constexpr int kShowButton = ctl::person_data2::kShow;
+constexpr int kExitButton = ctl::person_data2::kExit;
+constexpr int kNewButton = ctl::person_data2::kNew;
+constexpr int kFirstMarker = ctl::person_data2::kData1Marker;
+constexpr int kPicker = ctl::person_data2::kPicker;
+constexpr int kHelpButton = ctl::kHelp;
 // After the shown page, Tab visits the page buttons, the commands and the picker.
 constexpr std::array<int, 12> kFormKeyOrder = {kFirstPageButton,     kFirstPageButton + 1, kFirstPageButton + 2,
                                                kFirstPageButton + 3, kFamilyButton,        kDeleteButton,
@@ -45,13 +48,13 @@ constexpr std::array<int, 12> kFormKeyOrder = {kFirstPageButton,     kFirstPageB
                                                kNewButton,           kExitButton,          kHelpButton};
 
 // Controls of the pages.
-constexpr int kFirstDateField = 131;
-constexpr int kFirstPlaceField = 141;
-constexpr int kFirstSourceButton = 151;
-constexpr int kFirstOtherField = 161;
-constexpr int kFirstFreeLabel = 403;
+constexpr int kFirstDateField = ctl::perseditsub1::kBirthDate;
+constexpr int kFirstPlaceField = ctl::perseditsub1::kBirthPlace;
+constexpr int kFirstSourceButton = ctl::perseditsub1::kBirthSource;
+constexpr int kFirstOtherField = ctl::perseditsub2::kMaidenName;
+constexpr int kFirstFreeLabel = ctl::perseditsub2::kFreeLabel1;
 
-// The text slots of the other data, in the order of fields 161-166.
+// The text slots of the other data, in the order of their fields from the maiden name on.
 constexpr std::array<int, 6> kOtherSlots = {kSlotMaidenName, kSlotOccupation, kSlotReference,
                                             kSlotFreeField1,  kSlotFreeField2,  kSlotFreeField3};
 constexpr std::array<int, 2> kTextSlots = {kSlotAddress, kSlotNotes};
@@ -65,7 +68,6 @@ constexpr int kTextCapacity = 16000;
 constexpr int kPickerTextLength = 80;
 constexpr int kFreeLabelLength = 25;
 constexpr int kMarkerColour = 13;
-constexpr int kHelpContext = 10;
 
 // Where the pages lie in the page area of the main form, in dialog units.
 constexpr int kPageX = 10;
@@ -108,8 +110,8 @@ PersonDialog::PersonDialog(QWidget* parent, App& app) : DialogBase(parent, "PERS
     others_[static_cast<std::size_t>(2 + field)]->setAccessibleName(FromAnsi(app.settings().FreeFieldLabel(field)));
   }
 
-  texts_[0] = Page(3).AttachAs<NoteField>(PersonPage::kTextField, kTextCapacity);
-  texts_[1] = Page(4).AttachAs<NoteField>(PersonPage::kTextField, kTextCapacity);
+  texts_[0] = Page(3).AttachAs<NoteField>(ctl::perseditsub34::kText, kTextCapacity);
+  texts_[1] = Page(4).AttachAs<NoteField>(ctl::perseditsub34::kText, kTextCapacity);
   texts_[0]->setAccessibleName(QStringLiteral("Address"));
   texts_[1]->setAccessibleName(QStringLiteral("Notes"));
   WatchTabs();
@@ -129,7 +131,7 @@ void PersonDialog::EnableFormButtons(bool enable) {
 }
 
 void PersonDialog::ClearForm() {
-  setWindowTitle(FromAnsi(LoadText(126)));
+  setWindowTitle(FromAnsi(LoadText(text_id::kNoPersonSelected)));
   sex_->SetState(0);
   name_->SetText("");
   for (auto* field : dates_) field->SetText("");
@@ -144,7 +146,7 @@ void PersonDialog::ClearForm() {
 void PersonDialog::ShowPerson(Person& person) {
   ClearForm();
   shown_ = &person;
-  setWindowTitle(FromAnsi(person.Name().empty() ? LoadText(127) : std::string(person.Name())));
+  setWindowTitle(FromAnsi(person.Name().empty() ? LoadText(text_id::kNewPerson) : std::string(person.Name())));
   sex_->SetState(person.IsMale() ? 1 : 0);
   name_->SetText(person.Name());
   for (std::size_t i = 0; i < others_.size(); ++i) others_[i]->SetText(person.Slot(kOtherSlots[i]).text());
@@ -228,7 +230,7 @@ bool PersonDialog::Commit() {
   }
   if (person.Name().empty()) {
     DialogBase question(this, "P_DATA_ERROR");
-    if (question.Execute() == kIdOk) {
+    if (question.Execute() == ctl::p_data_error::kCorrect) {
       name_->setFocus();
       return false;
     }
@@ -327,7 +329,7 @@ void PersonDialog::OnCommand(int id, int notifyCode, uint32_t param) {
         if (shown_ && Commit()) OpenFamilyEdit(this, app_, shown_);
         break;
       case kDeleteButton:
-        if (shown_ && Seam().MessageBox(this, FromAnsi(LoadText(128)), FromAnsi(LoadText2(129)),
+        if (shown_ && Seam().MessageBox(this, FromAnsi(LoadText(text_id::kEraseQuestion)), FromAnsi(LoadText2(text_id::kErasureCaption)),
                                         MessageIcon::Question, MessageButtons::YesNo) == kIdYes)
           Erase();
         break;
@@ -349,9 +351,9 @@ void PersonDialog::OnCommand(int id, int notifyCode, uint32_t param) {
         if (Commit()) EndDialog(kExitButton);
         break;
       case kHelpButton:
-        app_.Help(this, HelpCommand::Context, kHelpContext);
+        app_.Help(this, HelpCommand::Context, help_id::kPersonData);
         break;
-      case family_edit::kShowPerson:
+      case ctl::family_edit::kShowPerson:
         // The family relations dialog has gone: its individual is shown as Show would, but
         // without a commit.
         if (Person* person = LivePersonByNumber(app_.db(), LowWord(param))) {

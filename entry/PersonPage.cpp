@@ -1,14 +1,15 @@
 #include "entry/PersonPage.h"
 
 #include "entry/ClipboardCommands.h"
+#include "resources/ids/EntryIds.h"
 
 namespace talvikko {
 namespace {
 
-// The clipboard buttons of the address and notes pages.
-constexpr int kCutButton = 102;
-constexpr int kCopyButton = 103;
-constexpr int kPasteButton = 104;
+// The text field of the address and notes pages and its clipboard buttons.
+constexpr int kTextField = ctl::perseditsub34::kText;
+constexpr int kCutButton = ctl::perseditsub34::kCut;
+constexpr int kPasteButton = ctl::perseditsub34::kPaste;
 
 }  // namespace
 

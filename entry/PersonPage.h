@@ -11,9 +11,6 @@ namespace talvikko {
 class PersonPage : public DialogPage {
   Q_OBJECT
  public:
-  // The text field of the address and notes pages.
-  static constexpr int kTextField = 101;
-
   PersonPage(Dialog& owner, std::string_view resourceName) : DialogPage(owner, resourceName) {}
 
  protected:

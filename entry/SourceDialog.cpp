@@ -8,14 +8,15 @@
 #include "model/EventRecord.h"
 #include "platform/Controls.h"
 #include "platform/Messages.h"
+#include "resources/ids/EntryIds.h"
 #include "shell/Application.h"
 
 namespace talvikko {
 namespace {
 
-constexpr int kSourceText = 101;
-constexpr int kQuality = 102;
-constexpr int kOk = 103;
+constexpr int kSourceText = ctl::source_data::kText;
+constexpr int kQuality = ctl::source_data::kQuality;
+constexpr int kOk = ctl::source_data::kOkButton;
 constexpr int kSourceCapacity = 16000;
 constexpr int kQualityCapacity = EventRecord::kQualitySize;
 

@@ -12,6 +12,7 @@
 #include "platform/Broadcast.h"
 #include "platform/FileDialogs.h"
 #include "resources/StringTable.h"
+#include "resources/ids/TextIds.h"
 #include "shell/Application.h"
 #include "shell/Messages.h"
 
@@ -19,7 +20,6 @@ namespace talvikko {
 namespace {
 
 constexpr const char* kGedcomPattern = "*.GED";
-constexpr int kImportingText = 112;
 
 // The wait cursor for as long as it lives.
 class WaitCursor {
@@ -58,7 +58,7 @@ bool RunGedcomImport(QWidget* owner, App& app) {
   std::optional<ImportResult> result;
   {
     const WaitCursor wait;
-    ProgressGauge gauge(owner, LoadText(kImportingText));
+    ProgressGauge gauge(owner, LoadText(text_id::kImporting));
     ImportCallbacks callbacks;
     callbacks.progress = [&gauge](int done, int total) { gauge.Progress(done, total); };
     callbacks.unknownLine = [](std::string_view line) { BroadcastText(line); };

@@ -6,16 +6,15 @@
 #include "gedcom/GedcomImport.h"
 #include "platform/Controls.h"
 #include "platform/Messages.h"
+#include "resources/ids/GedcomIds.h"
+#include "resources/ids/HelpIds.h"
 #include "shell/Application.h"
 
 namespace talvikko {
 namespace {
 
-constexpr int kPersons = 100, kFamilies = 101, kUnknownTags = 102, kSentBy = 103;
-constexpr int kUnknownLines = 200;
-constexpr int kOk = 300, kHelp = 999;
+using namespace ctl::import_status;
 constexpr int kFieldCapacity = 40;
-constexpr int kHelpContext = 12;
 
 }  // namespace
 
@@ -38,13 +37,13 @@ void ImportStatusDialog::ShowResult(const ImportResult& result) {
 
 void ImportStatusDialog::OnCommand(int id, int, uint32_t) {
   switch (id) {
-    case kOk:
+    case kOkButton:
     case kIdOk:
     case kIdCancel:
       EndDialog(kIdOk);
       deleteLater();
       break;
-    case kHelp: app_.Help(this, HelpCommand::Context, kHelpContext); break;
+    case ctl::kHelp: app_.Help(this, HelpCommand::Context, help_id::kImportResult); break;
     default: break;
   }
 }

@@ -2,6 +2,7 @@
 
 #include "model/Person.h"
 #include "resources/StringTable.h"
+#include "resources/ids/TextIds.h"
 
 namespace talvikko {
 namespace {
@@ -48,11 +49,11 @@ std::string_view TextOf(const Person& person, ItemSource source) {
 std::string MarkOf(int item) {
   switch (item) {
     case 2: case 3: return "\x83 ";
-    case 4: case 5: return LoadText(130);
+    case 4: case 5: return LoadText(text_id::kChristeningMark);
     case 6: case 7: return "\x86 ";
-    case 8: case 9: return LoadText(131);
+    case 8: case 9: return LoadText(text_id::kBurialMark);
     case 12: return "r ";
-    case 16: return LoadText(132);
+    case 16: return LoadText(text_id::kSpouseMark);
     default: return "";
   }
 }

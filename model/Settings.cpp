@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "resources/StringTable.h"
+#include "resources/ids/TextIds.h"
 
 namespace talvikko {
 namespace {
@@ -38,7 +39,7 @@ void ApplyDefaults(Settings& s) {
   s.reserved1.fill(0);
   s.SetAutoOpenFile("");
   s.mainWindowRect = {60, 60, 560, 310};
-  for (int field = 1; field <= 3; ++field) s.SetFreeFieldLabel(field, LoadText(58 + field));
+  for (int field = 1; field <= 3; ++field) s.SetFreeFieldLabel(field, LoadText(text_id::kFirstFreeFieldLabel + field - 1));
   s.sortOrder = 1;
   s.freeFieldTags.fill(0);
   s.dateFormat = 0;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "resources/ids/TextIds.h"
+
 namespace talvikko {
 
 class Family;
@@ -18,7 +20,7 @@ class UserPrompts {
   virtual ~UserPrompts() = default;
 
   virtual void Beep() = 0;
-  // The numbered information message k: text 15 + k, caption "Message"; beep first if asked.
+  // The numbered information message k (see msg below), caption "Message"; beep first if asked.
   virtual void ShowMessage(int k, bool beep) = 0;
   // The use-marriage question for a family: true when the user answers that it is the
   // marriage meant.
@@ -31,31 +33,30 @@ class UserPrompts {
   virtual SaveAnswer AskSaveChanges() = 0;
 };
 
-// Message numbers for ShowMessage (text 15 + k).
+// Message numbers for ShowMessage: message k shows text text_id::kMessageBase + k.
 namespace msg {
-inline constexpr int kAlreadyHasParents = 1;
-inline constexpr int kAlreadyMarried = 2;
-inline constexpr int kSixMarriages = 3;
-inline constexpr int kWrongSex = 4;
-inline constexpr int kCannotOpen = 5;
-inline constexpr int kNoName = 6;
-inline constexpr int kNoAutoOpenFile = 7;
-inline constexpr int kChoosePerson = 8;
-inline constexpr int kChooseSpouse = 9;
-inline constexpr int kExportCompleted = 10;
-inline constexpr int kDatesConverted = 11;
-inline constexpr int kNoDataFulfils = 12;
-inline constexpr int kNoBadData = 13;
-inline constexpr int kOnePrintoutWindow = 14;
-inline constexpr int kWriteToFileEnded = 15;
-// Messages this program adds for files it refuses or cannot complete.
-inline constexpr int kDamagedDatabase = 16;     // text 31
-inline constexpr int kCannotWrite = 17;         // text 32
-inline constexpr int kDamagedProfile = 18;      // text 33
-inline constexpr int kTooManyRecords = 19;      // text 34
-inline constexpr int kReadStopped = 20;         // text 35
-inline constexpr int kWriteIncomplete = 21;     // text 36
-inline constexpr int kNoHelpFile = 22;          // text 37
+inline constexpr int kAlreadyHasParents = text_id::kAlreadyHasParents - text_id::kMessageBase;
+inline constexpr int kAlreadyMarried = text_id::kAlreadyMarried - text_id::kMessageBase;
+inline constexpr int kSixMarriages = text_id::kSixMarriages - text_id::kMessageBase;
+inline constexpr int kWrongSex = text_id::kWrongSex - text_id::kMessageBase;
+inline constexpr int kCannotOpen = text_id::kCannotOpen - text_id::kMessageBase;
+inline constexpr int kNoName = text_id::kNoName - text_id::kMessageBase;
+inline constexpr int kNoAutoOpenFile = text_id::kNoAutoOpenFile - text_id::kMessageBase;
+inline constexpr int kChoosePerson = text_id::kChoosePerson - text_id::kMessageBase;
+inline constexpr int kChooseSpouse = text_id::kChooseSpouse - text_id::kMessageBase;
+inline constexpr int kExportCompleted = text_id::kExportCompleted - text_id::kMessageBase;
+inline constexpr int kDatesConverted = text_id::kDatesConverted - text_id::kMessageBase;
+inline constexpr int kNoDataFulfils = text_id::kNoDataFulfils - text_id::kMessageBase;
+inline constexpr int kNoBadData = text_id::kNoBadData - text_id::kMessageBase;
+inline constexpr int kOnePrintoutWindow = text_id::kOnePrintoutWindow - text_id::kMessageBase;
+inline constexpr int kWriteToFileEnded = text_id::kWriteToFileEnded - text_id::kMessageBase;
+inline constexpr int kDamagedDatabase = text_id::kDamagedDatabase - text_id::kMessageBase;
+inline constexpr int kCannotWrite = text_id::kCannotWrite - text_id::kMessageBase;
+inline constexpr int kDamagedProfile = text_id::kDamagedProfile - text_id::kMessageBase;
+inline constexpr int kTooManyRecords = text_id::kTooManyRecords - text_id::kMessageBase;
+inline constexpr int kReadStopped = text_id::kReadStopped - text_id::kMessageBase;
+inline constexpr int kWriteIncomplete = text_id::kWriteIncomplete - text_id::kMessageBase;
+inline constexpr int kNoHelpFile = text_id::kNoHelpFile - text_id::kMessageBase;
 }  // namespace msg
 
 }  // namespace talvikko

@@ -8,13 +8,9 @@
 
 #include "platform/TextCodec.h"
 #include "resources/StringTable.h"
+#include "resources/ids/TextIds.h"
 
 namespace talvikko {
-namespace {
-
-constexpr int kNoHelpFileText = 37;
-
-}  // namespace
 
 HelpEngine::HelpEngine() = default;
 
@@ -51,7 +47,7 @@ void HelpEngine::WinHelp(QWidget*, std::string_view helpFile, HelpCommand comman
     browser_->setOpenLinks(true);
   }
   if (path.isEmpty()) {
-    browser_->setPlainText(FromAnsi(LoadText(kNoHelpFileText)));
+    browser_->setPlainText(FromAnsi(LoadText(text_id::kNoHelpFile)));
   } else {
     const QUrl url = path.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + path) : QUrl::fromLocalFile(path);
     if (browser_->source() != url) browser_->setSource(url);

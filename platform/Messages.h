@@ -6,6 +6,8 @@
 #include <QObject>
 #include <cstdint>
 
+#include "resources/ids/CommonIds.h"
+
 namespace talvikko {
 
 // Message numbers of the program.
@@ -24,9 +26,10 @@ inline constexpr int kKillFocus = 5;       // list box; buttons report losing th
 inline constexpr int kEditChange = 0x300;  // edit
 }  // namespace notify
 
-// Command ids the window system gives to Enter and Escape in dialogs.
-inline constexpr int kIdOk = 1;
-inline constexpr int kIdCancel = 2;
+// Command ids the window system gives to Enter and Escape in dialogs, and the answers of a
+// message box.
+inline constexpr int kIdOk = ctl::kOk;
+inline constexpr int kIdCancel = ctl::kCancel;
 inline constexpr int kIdYes = 6;
 inline constexpr int kIdNo = 7;
 

@@ -4,13 +4,17 @@
 #include "model/Database.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
+#include "resources/ids/EntryIds.h"
 
 namespace talvikko {
 namespace {
 
-constexpr int kHusbandField = 101;
-constexpr int kWifeField = 102;
-constexpr int kChildrenList = 103;
+// The use-marriage question and the marriage data show the members with the same ids.
+constexpr int kHusbandField = ctl::use_marriage::kHusband;
+constexpr int kWifeField = ctl::use_marriage::kWife;
+constexpr int kChildrenList = ctl::use_marriage::kChildren;
+static_assert(kHusbandField == ctl::marriage_data::kHusband && kWifeField == ctl::marriage_data::kWife &&
+              kChildrenList == ctl::marriage_data::kChildren);
 
 }  // namespace
 

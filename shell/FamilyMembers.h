@@ -8,7 +8,7 @@ class Dialog;
 struct Database;
 class Family;
 
-// Fills the husband's field 101, the wife's field 102 and the children's list 103 in family
+// Fills the husband's and the wife's fields and the children's list in family
 // order (a list box that sorts by text sorts them itself).
 void ShowFamilyMembers(Dialog& dialog, const Database& db, const Family& family);
 

@@ -11,6 +11,7 @@
 #include "platform/Bitmaps.h"
 #include "platform/Codepage.h"
 #include "platform/TextCodec.h"
+#include "resources/ids/HelpIds.h"
 #include "resources/ids/MenuIds.h"
 #include "shell/Application.h"
 #include "shell/ShellDialogs.h"
@@ -103,7 +104,7 @@ void MainWindow::OnCommand(int id, int, uint32_t) {
       break;
     }
     case cmd::kHelpIndex: app_.Help(this, HelpCommand::Index, 0); break;
-    case cmd::kIntroduction: app_.Help(this, HelpCommand::Context, 1); break;
+    case cmd::kIntroduction: app_.Help(this, HelpCommand::Context, help_id::kIntroduction); break;
     case cmd::kAbout: {
       AboutBox about(this);
       about.Execute();

@@ -2,6 +2,7 @@
 // The about box of the main window (OMTALVIK_F): the product name, the version and the icon.
 
 #include "platform/Dialog.h"
+#include "resources/ids/ShellIds.h"
 
 namespace talvikko {
 
@@ -11,7 +12,7 @@ class AboutBox : public Dialog {
   explicit AboutBox(QWidget* parent) : Dialog(parent, "OMTALVIK_F") {}
 
  protected:
-  void SetupWindow() override { SetItemText(100, "Version 1.00"); }
+  void SetupWindow() override { SetItemText(ctl::omtalvik_f::kVersion, "Version 1.00"); }
 };
 
 }  // namespace talvikko

@@ -3,6 +3,7 @@
 #include "dialogkit/DialogBase.h"
 #include "model/Family.h"
 #include "platform/Messages.h"
+#include "resources/ids/EntryIds.h"
 #include "shell/Application.h"
 #include "shell/FamilyMembers.h"
 
@@ -20,15 +21,15 @@ class UseMarriageDialog : public DialogBase {
  protected:
   void SetupWindow() override {
     ShowFamilyMembers(*this, db_, family_);
-    SetItemText(104, family_.marriage().date());
-    SetItemText(105, family_.marriage().place.text());
+    SetItemText(ctl::use_marriage::kDate, family_.marriage().date());
+    SetItemText(ctl::use_marriage::kPlace, family_.marriage().place.text());
   }
 
   void OnCommand(int id, int, uint32_t) override {
     // Only "&Yes" reuses the family; Enter without a button, Escape and the close box say No.
-    if (id == 106) {
+    if (id == ctl::use_marriage::kYes) {
       EndDialog(kYes);
-    } else if (id == 107 || id == kIdOk || id == kIdCancel) {
+    } else if (id == ctl::use_marriage::kNo || id == kIdOk || id == kIdCancel) {
       EndDialog(kNo);
     }
   }

@@ -9,6 +9,9 @@
 #include "platform/Messages.h"
 #include "platform/TextCodec.h"
 #include "resources/StringTable.h"
+#include "resources/ids/HelpIds.h"
+#include "resources/ids/TextIds.h"
+#include "resources/ids/TreesIds.h"
 #include "shell/Application.h"
 #include "trees/BoxContent.h"
 #include "trees/GenerationCount.h"
@@ -17,24 +20,21 @@
 namespace talvikko {
 namespace {
 
-constexpr int kProbandPicker = 101;
+constexpr int kProbandPicker = ctl::tree_setup::kProband;
 constexpr int kProbandTextLength = 80;
-constexpr int kScreenRadio = 120;
-constexpr int kPrinterRadio = 121;
-constexpr int kDestinationGroup = 130;
-constexpr int kOkButton = 140;
-constexpr int kExitButton = 141;
-constexpr int kGenerationsEdit = 170;
-constexpr int kHelpButton = 999;
-constexpr int kHelpContext = 13;
+constexpr int kScreenRadio = ctl::tree_setup::kScreen;
+constexpr int kPrinterRadio = ctl::tree_setup::kPrinter;
+constexpr int kDestinationGroup = ctl::tree_setup::kDestination;
+constexpr int kOkButton = ctl::tree_setup::kOkButton;
+constexpr int kExitButton = ctl::tree_setup::kExit;
+constexpr int kGenerationsEdit = ctl::tree_setup::kGenerations;
+constexpr int kHelpButton = ctl::kHelp;
 
-// Check box 150 + n belongs to flag n, from the one after the name up to the spouses.
+// Check box kFlagBoxes + n belongs to flag n, from the one after the name up to the spouses.
 constexpr int kFirstDataFlag = kNameItem + 1;
 constexpr int kFirstOtherFlag = 10;  // the flags after the four events' dates and places
 constexpr int kFirstFreeFieldFlag = 13;
-constexpr int BoxOfFlag(int flag) { return 150 + flag; }
-
-constexpr int kCaptionText = 255;  // + tree kind: "Setup of ancestor tree", ...
+constexpr int BoxOfFlag(int flag) { return ctl::tree_setup::kFlagBoxes + flag; }
 
 }  // namespace
 
@@ -66,7 +66,7 @@ void TreeSetupDialog::SetupWindow() {
   }
   SetItemText(kGenerationsEdit, "99");
   ItemAs<ImageRadioButton>(kScreenRadio)->SetChecked();
-  setWindowTitle(FromAnsi(LoadText(kCaptionText + static_cast<int>(kind_))));
+  setWindowTitle(FromAnsi(LoadText(text_id::kAncestorTreeSetupCaption + static_cast<int>(kind_) - 1)));
   // Spouse lines belong to the descendant tree; the hidden box keeps the stored flag, so OK
   // writes it back unchanged.
   if (kind_ != TreeKind::Descendant) ShowItem(BoxOfFlag(kSpouseItem), false);
@@ -79,7 +79,7 @@ void TreeSetupDialog::OnCommand(int id, int notifyCode, uint32_t param) {
       if (notifyCode == notify::kDoubleClick) Ok();
       return;
     case kExitButton: EndDialog(kExitButton); return;
-    case kHelpButton: app_.Help(this, HelpCommand::Context, kHelpContext); return;
+    case kHelpButton: app_.Help(this, HelpCommand::Context, help_id::kTreeSetup); return;
     default: DialogBase::OnCommand(id, notifyCode, param);
   }
 }

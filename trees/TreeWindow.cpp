@@ -8,6 +8,9 @@
 #include "platform/QtDeviceContext.h"
 #include "platform/TextCodec.h"
 #include "resources/StringTable.h"
+#include "resources/ids/HelpIds.h"
+#include "resources/ids/MenuIds.h"
+#include "resources/ids/TextIds.h"
 #include "shell/Application.h"
 #include "trees/TreeBuild.h"
 #include "trees/TreeDrawing.h"
@@ -18,14 +21,9 @@
 namespace talvikko {
 namespace {
 
-constexpr int kExitCommand = 100;
-constexpr int kModeCommand = 101;
-constexpr int kHelpCommand = 999;
-constexpr int kHelpContext = 14;
-
-constexpr int kCaptionText = 63;  // + tree kind: "Ancestortree", "Descendanttree", "Combinationtree"
-constexpr int kOverviewText = 67;
-constexpr int kDetailText = 68;
+constexpr int kExitCommand = menu_id::tree_window::kExit;
+constexpr int kModeCommand = menu_id::tree_window::kOverview;
+constexpr int kHelpCommand = menu_id::tree_window::kHelp;
 
 constexpr int kFullSizeTreeWindows = 0;  // flag 1 of fullSizeWindows
 
@@ -42,7 +40,7 @@ TreeWindow::TreeWindow(App& app, const Person& proband, const TreeItemFlags& fla
     : Window(nullptr, "treewindowmenu"), app_(app), layout_(app.db(), kind, flags) {
   setObjectName(QStringLiteral("wintreewindow"));
   setWindowIcon(LoadIcon("treewindow"));
-  setWindowTitle(FromAnsi(LoadText(kCaptionText + static_cast<int>(kind))));
+  setWindowTitle(FromAnsi(LoadText(text_id::kAncestorTreeCaption + static_cast<int>(kind) - 1)));
   QPalette palette = Client()->palette();
   palette.setColor(QPalette::Window, palette.color(QPalette::Button));
   Client()->setPalette(palette);
@@ -83,7 +81,7 @@ void TreeWindow::OnCommand(int id, int notifyCode, uint32_t param) {
   switch (id) {
     case kExitCommand: close(); break;
     case kModeCommand: SwitchMode(); break;
-    case kHelpCommand: app_.Help(this, HelpCommand::Context, kHelpContext); break;
+    case kHelpCommand: app_.Help(this, HelpCommand::Context, help_id::kTreeWindow); break;
     default: Window::OnCommand(id, notifyCode, param);
   }
 }
@@ -91,7 +89,7 @@ void TreeWindow::OnCommand(int id, int notifyCode, uint32_t param) {
 void TreeWindow::SwitchMode() {
   if (!overview_) {
     overview_ = true;
-    SetMenuItemText(kModeCommand, LoadText(kDetailText));
+    SetMenuItemText(kModeCommand, LoadText(text_id::kDetail));
     lastMouse_ = {};
     const QPoint scroll = ScrollPosition();
     savedScroll_ = {scroll.x(), scroll.y()};
@@ -99,7 +97,7 @@ void TreeWindow::SwitchMode() {
     SetScrollRange(0, 0);
     ScrollTo(0, 0);
   } else {
-    SetMenuItemText(kModeCommand, LoadText(kOverviewText));
+    SetMenuItemText(kModeCommand, LoadText(text_id::kOverview));
     overview_ = false;
     SetDetailScrollRange();
     const Point scroll = ScrollOfView(view_, scale());

@@ -7,29 +7,32 @@ namespace talvikko {
 
 const std::vector<DialogTemplate>& ShellDialogs() {
   using K = ControlKind;
+  namespace frame = ctl::frame;
+  namespace sq = ctl::savequestion;
+  namespace about = ctl::omtalvik_f;
   static const std::vector<DialogTemplate> dialogs = {
       {"SAVEQUESTION",
        "Data has been changed !",
        180,
        70,
        {
-           {K::Static, -1, "", kSsGrayRect, 8, 8, 164, 24},
-           {K::Static, 100, "Do you want to save the changes ?", kSsCenter, 14, 15, 152, 10},
-           {K::DefButton, ctl::savequestion::kYes, "&Yes", kWsTabStop, 14, 44, 46, 16},
-           {K::Button, ctl::savequestion::kNo, "&No", kWsTabStop, 67, 44, 46, 16},
-           {K::Button, ctl::savequestion::kCancel, "&Cancel", kWsTabStop, 120, 44, 46, 16},
+           {K::Static, frame::kSunken, "", kSsGrayRect, 8, 8, 164, 24},
+           {K::Static, sq::kQuestion, "Do you want to save the changes ?", kSsCenter, 14, 15, 152, 10},
+           {K::DefButton, sq::kYes, "&Yes", kWsTabStop, 14, 44, 46, 16},
+           {K::Button, sq::kNo, "&No", kWsTabStop, 67, 44, 46, 16},
+           {K::Button, sq::kCancel, "&Cancel", kWsTabStop, 120, 44, 46, 16},
        }},
       {"OMTALVIK_F",
        "Untitled Dialog",
        180,
        96,
        {
-           {K::Icon, 101, "aatalvikko", 0, 14, 14, 20, 20},
-           {K::Static, -1, "Talvikko", kSsLeft, 48, 14, 120, 10},
-           {K::Static, 100, "", kSsLeft, 48, 28, 120, 10},
-           {K::Static, -1, "A genealogy program: persons, families, trees and printouts.", kSsLeft, 48, 42,
+           {K::Icon, about::kIcon, "aatalvikko", 0, 14, 14, 20, 20},
+           {K::Static, frame::kSunken, "Talvikko", kSsLeft, 48, 14, 120, 10},
+           {K::Static, about::kVersion, "", kSsLeft, 48, 28, 120, 10},
+           {K::Static, frame::kSunken, "A genealogy program: persons, families, trees and printouts.", kSsLeft, 48, 42,
             124, 20},
-           {K::DefButton, 1, "&OK", kWsTabStop, 65, 72, 50, 16},
+           {K::DefButton, ctl::kOk, "&OK", kWsTabStop, 65, 72, 50, 16},
        }},
   };
   return dialogs;

@@ -1,6 +1,8 @@
 #pragma once
 // Control ids of the installer's dialogs.
 
+#include "resources/ids/CommonIds.h"
+
 namespace talvikko::ctl {
 
 // "MAINWIN", the installer's main window.

@@ -42,4 +42,12 @@ namespace text_edit {
 inline constexpr int kCut = 24320, kCopy = 24321, kPaste = 24322, kUndo = 24325;
 }  // namespace text_edit
 
+// The pop-up menus of the person lists: the four sort choices of a list (first to first + 3)
+// and of a drop-down picker, and the moves of a spouse or child row.
+namespace person_popup {
+inline constexpr int kFirstListSort = 401;
+inline constexpr int kFirstComboSort = 201;
+inline constexpr int kMoveUp = 401, kMoveDown = 402;
+}  // namespace person_popup
+
 }  // namespace talvikko::menu_id

@@ -4,6 +4,77 @@
 
 namespace talvikko::text_id {
 
+// Month names: text kMonthNames + m is month m (1-12); text 0 is the never-written placeholder.
+inline constexpr int kMonthNames = 0;
+// The date qualifiers "Bef", "Abt" and "Aft", in this order.
+inline constexpr int kFirstQualifier = 13;
+
+// Information messages: ShowMessage (k) shows text kMessageBase + k.
+inline constexpr int kMessageBase = 15;
+inline constexpr int kAlreadyHasParents = 16;
+inline constexpr int kAlreadyMarried = 17;
+inline constexpr int kSixMarriages = 18;
+inline constexpr int kWrongSex = 19;
+inline constexpr int kCannotOpen = 20;
+inline constexpr int kNoName = 21;
+inline constexpr int kNoAutoOpenFile = 22;
+inline constexpr int kChoosePerson = 23;
+inline constexpr int kChooseSpouse = 24;
+inline constexpr int kExportCompleted = 25;
+inline constexpr int kDatesConverted = 26;
+inline constexpr int kNoDataFulfils = 27;
+inline constexpr int kNoBadData = 28;
+inline constexpr int kOnePrintoutWindow = 29;
+inline constexpr int kWriteToFileEnded = 30;
+// Messages for files the program refuses or cannot complete.
+inline constexpr int kDamagedDatabase = 31;
+inline constexpr int kCannotWrite = 32;
+inline constexpr int kDamagedProfile = 33;
+inline constexpr int kTooManyRecords = 34;
+inline constexpr int kReadStopped = 35;
+inline constexpr int kWriteIncomplete = 36;
+inline constexpr int kNoHelpFile = 37;
+// The caption of every information message.
+inline constexpr int kMessageCaption = 48;
+
+// The default labels of the three free fields: text kFirstFreeFieldLabel + field - 1.
+inline constexpr int kFirstFreeFieldLabel = 59;
+
+// Tree window captions by tree kind (kAncestorTreeCaption + kind - 1) and the menu item that
+// switches between overview and detail.
+inline constexpr int kAncestorTreeCaption = 64;
+inline constexpr int kOverview = 67;
+inline constexpr int kDetail = 68;
+
+// The import gauge.
+inline constexpr int kImporting = 112;
+// The sort choices of the person lists' pop-up menus, "Sort by first name" and the three after.
+inline constexpr int kFirstSortChoice = 113;
+inline constexpr int kMoveUp = 117;
+inline constexpr int kMoveDown = 118;
+// The last row of the spouse selection.
+inline constexpr int kNoneOfTheListed = 119;
+// Captions of the family relations dialog's parent fields; a star tells that adoptive parents
+// are recorded.
+inline constexpr int kAdoptiveFather = 120;
+inline constexpr int kAdoptiveMother = 121;
+inline constexpr int kFatherStar = 122;
+inline constexpr int kFather = 123;
+inline constexpr int kMotherStar = 124;
+inline constexpr int kMother = 125;
+// Captions and the erasure question of the person data dialog.
+inline constexpr int kNoPersonSelected = 126;
+inline constexpr int kNewPerson = 127;
+inline constexpr int kEraseQuestion = 128;
+inline constexpr int kErasureCaption = 129;
+// The item marks of a person's christening, burial and spouse data.
+inline constexpr int kChristeningMark = 130;
+inline constexpr int kBurialMark = 131;
+inline constexpr int kSpouseMark = 132;
+
+// Tree setup captions by tree kind: kAncestorTreeSetupCaption + kind - 1.
+inline constexpr int kAncestorTreeSetupCaption = 256;
+
 // Saving over a file that exists: the question shown under the file's name, and its caption.
 inline constexpr int kReplaceFile = 300;
 inline constexpr int kReplaceFileCaption = 301;

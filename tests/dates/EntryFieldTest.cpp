@@ -10,6 +10,7 @@
 
 #include <ostream>
 
+#include "resources/ids/DatesIds.h"
 #include "tests/support/ScriptedSeam.h"
 
 namespace talvikko {
@@ -20,10 +21,11 @@ using testing::ScriptedSeam;
 constexpr int kDateField = 100;
 constexpr int kPlaceField = 110;
 constexpr int kNotesField = 140;
-constexpr int kDateEdit = 101;
-constexpr int kAccept = 102;
-constexpr int kFixedOk = 103;
-constexpr int kHelp = 999;
+// The date error dialog's controls.
+constexpr int kDateEdit = ctl::dateerror::kDate;
+constexpr int kAccept = ctl::dateerror::kAccept;
+constexpr int kFixedOk = ctl::dateerror::kFixedOk;
+constexpr int kHelp = ctl::kHelp;
 
 const DialogTemplate& FieldsDialog() {
   using K = ControlKind;
@@ -34,12 +36,12 @@ const DialogTemplate& FieldsDialog() {
       100,
       {
           {K::Edit, kDateField, "", kWsTabStop | kWsBorder, 10, 10, 80, 12},
-          {K::Static, -1, "Place of birth", kSsLeft, 10, 28, 60, 10},
+          {K::Static, ctl::frame::kSunken, "Place of birth", kSsLeft, 10, 28, 60, 10},
           {K::Edit, kPlaceField, "", kWsTabStop | kWsBorder, 80, 28, 80, 12},
           {K::Edit, 120, "", kWsTabStop | kWsBorder | kWsDisabled, 10, 46, 80, 12},
           {K::Button, 130, "&Untabbed", 0, 10, 70, 40, 16},
           {K::Edit, kNotesField, "", kWsBorder, 100, 46, 80, 12},
-          {K::DefButton, 1, "&OK", kWsTabStop, 100, 70, 40, 16},
+          {K::DefButton, ctl::kOk, "&OK", kWsTabStop, 100, 70, 40, 16},
       }};
   return t;
 }
@@ -192,14 +194,14 @@ TEST_F(EntryFieldTest, TabMovesThroughTheTabStopsOfTheDialog) {
   EXPECT_EQ(dialog.focusWidget(), place);
   // Past the grayed field and the button without tab stop, to OK.
   Key(place, Qt::Key_Tab);
-  EXPECT_EQ(dialog.focusWidget(), dialog.Item(1));
+  EXPECT_EQ(dialog.focusWidget(), dialog.Item(ctl::kOk));
   // Shift+Tab goes back from the field that has the focus.
   place->setFocus();
   Key(place, Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_EQ(dialog.focusWidget(), date);
   // Backwards from the first stop wraps round to the last.
   Key(date, Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(dialog.focusWidget(), dialog.Item(1));
+  EXPECT_EQ(dialog.focusWidget(), dialog.Item(ctl::kOk));
   EXPECT_EQ(date->Text(), "");
 }
 

@@ -14,11 +14,19 @@
 #include "model/Links.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
+#include "resources/ids/CommonIds.h"
+#include "resources/ids/DatesIds.h"
+#include "resources/ids/EntryIds.h"
+#include "resources/ids/HelpIds.h"
+#include "resources/ids/TextIds.h"
 #include "shell/Application.h"
 #include "tests/support/Records.h"
 #include "tests/support/ScriptedSeam.h"
 
 namespace talvikko::testing {
+
+namespace pd = ctl::person_data2;
+namespace ev = ctl::perseditsub1;
 
 class EntryTest : public ::testing::Test {
  protected:

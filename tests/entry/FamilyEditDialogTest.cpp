@@ -11,25 +11,25 @@
 namespace talvikko::testing {
 namespace {
 
-constexpr int kMoveUpItem = 401;
-constexpr int kMoveDownItem = 402;
+constexpr int kMoveUpItem = menu_id::person_popup::kMoveUp;
+constexpr int kMoveDownItem = menu_id::person_popup::kMoveDown;
 
 TEST_F(FamilyEditTest, OpensWithoutAnIndividualOnPlainGray) {
   Open(nullptr);
   EXPECT_EQ(dialog->windowTitle(), "Setup of family relations");
   EXPECT_EQ(dialog->objectName(), "familyedit");
   EXPECT_FALSE(dialog->IsItemEnabled(kMarriageData));
-  for (int id : {kIndividualField, kFatherField, kMotherField}) EXPECT_EQ(dialog->ItemText(id), "????") << id;
+  for (int id : {kIndividual, kFather, kMother}) EXPECT_EQ(dialog->ItemText(id), "????") << id;
   EXPECT_EQ(dialog->ItemText(kFatherCaption), "Father");
   EXPECT_EQ(dialog->ItemText(kMotherCaption), "Mother");
-  EXPECT_EQ(Lines(*dialog, kPersonList),
+  EXPECT_EQ(Lines(*dialog, kPersons),
             (std::vector<std::string>{"Aino Virtanen", "Erkki Aho", "Kaisa Aho", "Liisa Virtanen", "Matti Virtanen",
                                       "Olli Virtanen", "Pekka Aho", "Ville Virtanen"}));
 
   const QImage picture = dialog->grab().toImage();
   EXPECT_EQ(QColor(picture.pixel(dialog->width() - 3, 3)), QColor(192, 192, 192));
   // The red frame of the individual, left edge.
-  const QRect frame = dialog->Item(-7)->geometry();
+  const QRect frame = dialog->Item(ctl::frame::kRedRectangle)->geometry();
   EXPECT_EQ(QColor(picture.pixel(frame.left(), frame.center().y())), QColor(255, 0, 0));
 }
 
@@ -37,11 +37,11 @@ TEST_F(FamilyEditTest, ShowsSpousesAndChildrenInTheColoursOfTheirMarriages) {
   Person& hilkka = AddPerson("Hilkka Aho", false);
   AddFamily(&ville, &hilkka, {&erkki});
   Open(&ville);
-  EXPECT_EQ(dialog->ItemText(kIndividualField), "Ville Virtanen");
-  EXPECT_EQ(dialog->ItemText(kFatherField), "Olli Virtanen");
-  EXPECT_EQ(dialog->ItemText(kMotherField), "Aino Virtanen");
-  EXPECT_EQ(Rows(kSpouseList), (std::vector<std::string>{"Liisa Virtanen", "Hilkka Aho"}));
-  EXPECT_EQ(Rows(kChildList), (std::vector<std::string>{"Matti Virtanen", "Erkki Aho"}));
+  EXPECT_EQ(dialog->ItemText(kIndividual), "Ville Virtanen");
+  EXPECT_EQ(dialog->ItemText(kFather), "Olli Virtanen");
+  EXPECT_EQ(dialog->ItemText(kMother), "Aino Virtanen");
+  EXPECT_EQ(Rows(kSpouses), (std::vector<std::string>{"Liisa Virtanen", "Hilkka Aho"}));
+  EXPECT_EQ(Rows(kChildren), (std::vector<std::string>{"Matti Virtanen", "Erkki Aho"}));
   EXPECT_EQ(liisa.generation(), 1);
   EXPECT_EQ(matti.generation(), 1);
   EXPECT_EQ(hilkka.generation(), 2);
@@ -53,24 +53,24 @@ TEST_F(FamilyEditTest, ShowsSpousesAndChildrenInTheColoursOfTheirMarriages) {
 TEST_F(FamilyEditTest, TheRightButtonOnAParentFieldSwitchesToTheAdoptiveParents) {
   SetPersonField(ville, 70, pekka.number());
   Open(nullptr);
-  QTest::mouseClick(dialog->Item(kFatherField), Qt::RightButton);
+  QTest::mouseClick(dialog->Item(kFather), Qt::RightButton);
   EXPECT_FALSE(dialog->adoptiveMode());  // no individual yet
 
-  Move("Ville Virtanen", kIndividualField);
+  Move("Ville Virtanen", kIndividual);
   EXPECT_EQ(dialog->ItemText(kFatherCaption), "Father *");
   EXPECT_EQ(dialog->ItemText(kMotherCaption), "Mother");
 
-  QTest::mouseClick(dialog->Item(kFatherField), Qt::RightButton);
+  QTest::mouseClick(dialog->Item(kFather), Qt::RightButton);
   EXPECT_TRUE(dialog->adoptiveMode());
   EXPECT_EQ(dialog->ItemText(kFatherCaption), "Adoptive father");
   EXPECT_EQ(dialog->ItemText(kMotherCaption), "Adoptive mother");
-  EXPECT_EQ(dialog->ItemText(kFatherField), "Pekka Aho");
-  EXPECT_EQ(dialog->ItemText(kMotherField), "????");
+  EXPECT_EQ(dialog->ItemText(kFather), "Pekka Aho");
+  EXPECT_EQ(dialog->ItemText(kMother), "????");
 
-  QTest::mouseClick(dialog->Item(kMotherField), Qt::RightButton);
+  QTest::mouseClick(dialog->Item(kMother), Qt::RightButton);
   EXPECT_FALSE(dialog->adoptiveMode());
-  EXPECT_EQ(dialog->ItemText(kFatherField), "Olli Virtanen");
-  EXPECT_EQ(dialog->ItemText(kMotherField), "Aino Virtanen");
+  EXPECT_EQ(dialog->ItemText(kFather), "Olli Virtanen");
+  EXPECT_EQ(dialog->ItemText(kMother), "Aino Virtanen");
 }
 
 TEST_F(FamilyEditTest, AReloadTakesInPersonsCreatedAndErasedElsewhere) {
@@ -78,11 +78,11 @@ TEST_F(FamilyEditTest, AReloadTakesInPersonsCreatedAndErasedElsewhere) {
   AddPerson("Hilkka Aho", false);
   DeletePerson(db(), matti, true);
   dialog->Reload();
-  EXPECT_EQ(Lines(*dialog, kPersonList),
+  EXPECT_EQ(Lines(*dialog, kPersons),
             (std::vector<std::string>{"Aino Virtanen", "Erkki Aho", "Hilkka Aho", "Kaisa Aho", "Liisa Virtanen",
                                       "Olli Virtanen", "Pekka Aho", "Ville Virtanen"}));
-  EXPECT_TRUE(Rows(kChildList).empty());
-  EXPECT_EQ(Rows(kSpouseList), (std::vector<std::string>{"Liisa Virtanen"}));
+  EXPECT_TRUE(Rows(kChildren).empty());
+  EXPECT_EQ(Rows(kSpouses), (std::vector<std::string>{"Liisa Virtanen"}));
 }
 
 // ---- The search
@@ -108,19 +108,19 @@ class SearchTest : public FamilyEditTest, public ::testing::WithParamInterface<S
 
 TEST_P(SearchTest, SelectsTheFirstBeginningWithTheTextOnTheThirdVisibleRow) {
   Open(&ville);
-  auto* persons = dialog->ItemAs<PersonPickerList>(kPersonList);
-  Type(*dialog, kSearchField, GetParam().typed);
+  auto* persons = dialog->ItemAs<PersonPickerList>(kPersons);
+  Type(*dialog, kSearch, GetParam().typed);
   if (!GetParam().found) {
     EXPECT_EQ(persons->Selection(), -1);
     return;
   }
-  const int line = LineOf(*dialog, kPersonList, GetParam().found);
+  const int line = LineOf(*dialog, kPersons, GetParam().found);
   ASSERT_GE(line, 3);
   EXPECT_EQ(persons->Selection(), line);
   EXPECT_EQ(persons->TopIndex(), line - 2);
 
   // Emptied, the search goes back to the first person; Enter leaves the window open.
-  QLineEdit* search = dialog->ItemAs<QLineEdit>(kSearchField);
+  QLineEdit* search = dialog->ItemAs<QLineEdit>(kSearch);
   search->selectAll();
   Key(search, Qt::Key_Backspace);
   EXPECT_EQ(persons->Selection(), 0);
@@ -143,23 +143,23 @@ TEST_F(FamilyEditTest, TheMoveMenusReorderChildrenWithinTheirMarriageAndTheMarri
   AddChild(erkki, marriage);
   Family& second = AddFamily(&ville, &hilkka, {&kaisa, &pekka});
   Open(&ville);
-  ASSERT_EQ(Rows(kChildList),
+  ASSERT_EQ(Rows(kChildren),
             (std::vector<std::string>{"Matti Virtanen", "Erkki Aho", "Kaisa Aho", "Pekka Aho"}));
 
-  MoveMenu(kChildList, 3, kMoveUpItem);
+  MoveMenu(kChildren, 3, kMoveUpItem);
   EXPECT_EQ(Children(second), (std::vector<int16_t>{pekka.number(), kaisa.number()}));
   EXPECT_EQ(Children(marriage), (std::vector<int16_t>{matti.number(), erkki.number()}));
   EXPECT_TRUE(db().dataChanged);
 
-  MoveMenu(kChildList, 0, kMoveDownItem);
+  MoveMenu(kChildren, 0, kMoveDownItem);
   EXPECT_EQ(Children(marriage), (std::vector<int16_t>{erkki.number(), matti.number()}));
-  EXPECT_EQ(Rows(kChildList), (std::vector<std::string>{"Erkki Aho", "Matti Virtanen", "Pekka Aho", "Kaisa Aho"}));
+  EXPECT_EQ(Rows(kChildren), (std::vector<std::string>{"Erkki Aho", "Matti Virtanen", "Pekka Aho", "Kaisa Aho"}));
 
-  MoveMenu(kSpouseList, 0, kMoveDownItem);
+  MoveMenu(kSpouses, 0, kMoveDownItem);
   EXPECT_EQ(ville.Marriage(1), second.number());
   EXPECT_EQ(ville.Marriage(2), marriage.number());
-  EXPECT_EQ(Rows(kSpouseList), (std::vector<std::string>{"Hilkka Aho", "Liisa Virtanen"}));
-  EXPECT_EQ(Rows(kChildList), (std::vector<std::string>{"Pekka Aho", "Kaisa Aho", "Erkki Aho", "Matti Virtanen"}));
+  EXPECT_EQ(Rows(kSpouses), (std::vector<std::string>{"Hilkka Aho", "Liisa Virtanen"}));
+  EXPECT_EQ(Rows(kChildren), (std::vector<std::string>{"Pekka Aho", "Kaisa Aho", "Erkki Aho", "Matti Virtanen"}));
   EXPECT_EQ(hilkka.generation(), 1);
   EXPECT_TRUE(seam.AllStepsTaken());
 }
@@ -170,15 +170,15 @@ TEST_F(FamilyEditTest, MarriageDataOnTheOnlySpouseRowOpensItsMarriage) {
   AddFamily(&pekka, nullptr, {&erkki});
   AddFamily(&pekka, &kaisa);
   Open(&pekka);
-  ASSERT_EQ(Rows(kSpouseList), (std::vector<std::string>{"Kaisa Aho"}));
+  ASSERT_EQ(Rows(kSpouses), (std::vector<std::string>{"Kaisa Aho"}));
   seam.ExpectDialog("MARRIAGE_DATA", [](Dialog& d) {
-    EXPECT_EQ(d.ItemText(101), "Pekka Aho");
-    EXPECT_EQ(d.ItemText(102), "Kaisa Aho");
+    EXPECT_EQ(d.ItemText(ctl::marriage_data::kHusband), "Pekka Aho");
+    EXPECT_EQ(d.ItemText(ctl::marriage_data::kWife), "Kaisa Aho");
     Key(&d, Qt::Key_Escape);
   });
   dialog->Press(kMarriageData);
   EXPECT_TRUE(seam.AllStepsTaken());
-  EXPECT_TRUE(dialog->Item(kSearchField)->hasFocus());
+  EXPECT_TRUE(dialog->Item(kSearch)->hasFocus());
 }
 
 TEST_F(FamilyEditTest, MarriageDataWithoutAChosenSpouseAsksToChooseOne) {
@@ -194,9 +194,9 @@ TEST_F(FamilyEditTest, MarriageDataWithoutAChosenSpouseAsksToChooseOne) {
   }
   EXPECT_EQ(seam.Beeps(), 2);
 
-  dialog->ItemAs<ListBoxControl>(kSpouseList)->SetSelection(1);
+  dialog->ItemAs<ListBoxControl>(kSpouses)->SetSelection(1);
   seam.ExpectDialog("MARRIAGE_DATA", [](Dialog& d) {
-    EXPECT_EQ(d.ItemText(102), "Hilkka Aho");
+    EXPECT_EQ(d.ItemText(ctl::marriage_data::kWife), "Hilkka Aho");
     Key(&d, Qt::Key_Escape);
   });
   dialog->Press(kMarriageData);

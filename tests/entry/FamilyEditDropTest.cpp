@@ -29,7 +29,7 @@ TEST_P(RefusedDropTest, ChangesNoRecord) {
   const RefusedDrop& c = GetParam();
   Open(&Named(c.individual));
   const std::vector<uint8_t> before = Snapshot();
-  if (c.source == kPersonList)
+  if (c.source == kPersons)
     DragFromPersonList(c.dragged);
   else
     DragFrom(c.source);
@@ -39,42 +39,42 @@ TEST_P(RefusedDropTest, ChangesNoRecord) {
   EXPECT_FALSE(app.state().dragActive);
   EXPECT_EQ(Snapshot(), before);
   EXPECT_EQ(db().dataChanged, c.marksChanged);
-  EXPECT_EQ(dialog->ItemText(kIndividualField), c.individual);
+  EXPECT_EQ(dialog->ItemText(kIndividual), c.individual);
   EXPECT_TRUE(seam.Log().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Drops, RefusedDropTest,
-    ::testing::Values(RefusedDrop{"IndividualOntoPersonList", "Ville Virtanen", kIndividualField, "", kPersonList, false},
-                      RefusedDrop{"IndividualOntoChildren", "Ville Virtanen", kIndividualField, "", kChildList, false},
-                      RefusedDrop{"IndividualOntoSpouses", "Ville Virtanen", kIndividualField, "", kSpouseList, false},
-                      RefusedDrop{"IndividualOntoFather", "Ville Virtanen", kIndividualField, "", kFatherField, false},
-                      RefusedDrop{"SpouseOntoChildren", "Ville Virtanen", kSpouseList, "", kChildList, false},
-                      RefusedDrop{"ChildOntoSpouses", "Ville Virtanen", kChildList, "", kSpouseList, false},
-                      RefusedDrop{"FatherOntoMother", "Ville Virtanen", kFatherField, "", kMotherField, false},
-                      RefusedDrop{"PersonListOntoItself", "Ville Virtanen", kPersonList, "Pekka Aho", kPersonList,
+    ::testing::Values(RefusedDrop{"IndividualOntoPersonList", "Ville Virtanen", kIndividual, "", kPersons, false},
+                      RefusedDrop{"IndividualOntoChildren", "Ville Virtanen", kIndividual, "", kChildren, false},
+                      RefusedDrop{"IndividualOntoSpouses", "Ville Virtanen", kIndividual, "", kSpouses, false},
+                      RefusedDrop{"IndividualOntoFather", "Ville Virtanen", kIndividual, "", kFather, false},
+                      RefusedDrop{"SpouseOntoChildren", "Ville Virtanen", kSpouses, "", kChildren, false},
+                      RefusedDrop{"ChildOntoSpouses", "Ville Virtanen", kChildren, "", kSpouses, false},
+                      RefusedDrop{"FatherOntoMother", "Ville Virtanen", kFather, "", kMother, false},
+                      RefusedDrop{"PersonListOntoItself", "Ville Virtanen", kPersons, "Pekka Aho", kPersons,
                                   false},
-                      RefusedDrop{"WomanOntoFather", "Erkki Aho", kPersonList, "Kaisa Aho", kFatherField, true},
-                      RefusedDrop{"ManOntoMother", "Erkki Aho", kPersonList, "Pekka Aho", kMotherField, true},
-                      RefusedDrop{"AnotherManOntoTheFather", "Ville Virtanen", kPersonList, "Pekka Aho", kFatherField,
+                      RefusedDrop{"WomanOntoFather", "Erkki Aho", kPersons, "Kaisa Aho", kFather, true},
+                      RefusedDrop{"ManOntoMother", "Erkki Aho", kPersons, "Pekka Aho", kMother, true},
+                      RefusedDrop{"AnotherManOntoTheFather", "Ville Virtanen", kPersons, "Pekka Aho", kFather,
                                   true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FamilyEditTest, WithoutAnIndividualOnlyTheIndividualFieldTakesDrops) {
   Open(nullptr);
-  EXPECT_EQ(dialog->ItemText(kIndividualField), "????");
+  EXPECT_EQ(dialog->ItemText(kIndividual), "????");
   const std::vector<uint8_t> before = Snapshot();
-  for (int target : {kChildList, kSpouseList, kFatherField, kMotherField}) Move("Erkki Aho", target);
+  for (int target : {kChildren, kSpouses, kFather, kMother}) Move("Erkki Aho", target);
   EXPECT_EQ(Snapshot(), before);
   EXPECT_FALSE(db().dataChanged);
 
-  Move("Ville Virtanen", kIndividualField);
+  Move("Ville Virtanen", kIndividual);
   EXPECT_EQ(dialog->Individual(), &ville);
-  EXPECT_EQ(dialog->ItemText(kIndividualField), "Ville Virtanen");
-  EXPECT_EQ(dialog->ItemText(kFatherField), "Olli Virtanen");
-  EXPECT_EQ(dialog->ItemText(kMotherField), "Aino Virtanen");
-  EXPECT_EQ(Rows(kSpouseList), (std::vector<std::string>{"Liisa Virtanen"}));
-  EXPECT_EQ(Rows(kChildList), (std::vector<std::string>{"Matti Virtanen"}));
+  EXPECT_EQ(dialog->ItemText(kIndividual), "Ville Virtanen");
+  EXPECT_EQ(dialog->ItemText(kFather), "Olli Virtanen");
+  EXPECT_EQ(dialog->ItemText(kMother), "Aino Virtanen");
+  EXPECT_EQ(Rows(kSpouses), (std::vector<std::string>{"Liisa Virtanen"}));
+  EXPECT_EQ(Rows(kChildren), (std::vector<std::string>{"Matti Virtanen"}));
   EXPECT_TRUE(dialog->IsItemEnabled(kMarriageData));
   EXPECT_TRUE(db().dataChanged);
 }
@@ -83,13 +83,13 @@ TEST_F(FamilyEditTest, APersonDroppedFromAnyPlaceOnTheIndividualFieldBecomesTheI
   Open(&ville);
   SwitchParents();
   ASSERT_TRUE(dialog->adoptiveMode());
-  DragFrom(kChildList, 0);
-  ReleaseOver(kIndividualField);
+  DragFrom(kChildren, 0);
+  ReleaseOver(kIndividual);
   EXPECT_EQ(dialog->Individual(), &matti);
   EXPECT_FALSE(dialog->adoptiveMode());
   EXPECT_EQ(dialog->ItemText(kFatherCaption), "Father");
-  EXPECT_EQ(dialog->ItemText(kFatherField), "Ville Virtanen");
-  EXPECT_EQ(dialog->ItemText(kMotherField), "Liisa Virtanen");
+  EXPECT_EQ(dialog->ItemText(kFather), "Ville Virtanen");
+  EXPECT_EQ(dialog->ItemText(kMother), "Liisa Virtanen");
   EXPECT_FALSE(dialog->IsItemEnabled(kMarriageData));
 }
 
@@ -108,7 +108,7 @@ TEST_P(ChildOfUnmarriedTest, MakesAFamilyOfTheIndividualAndTheChild) {
   Person& individual = Named(GetParam().individual);
   Open(&individual);
   EXPECT_FALSE(dialog->IsItemEnabled(kMarriageData));
-  Move("Erkki Aho", kChildList);
+  Move("Erkki Aho", kChildren);
 
   ASSERT_EQ(db().families.count(), 3);
   const Family& family = *FamilyByNumber(db(), 3);
@@ -117,11 +117,11 @@ TEST_P(ChildOfUnmarriedTest, MakesAFamilyOfTheIndividualAndTheChild) {
   EXPECT_EQ(Children(family), std::vector<int16_t>{erkki.number()});
   EXPECT_EQ(erkki.parentFamily(), 3);
   EXPECT_EQ(individual.marriageCount(), 1);
-  EXPECT_TRUE(Rows(kSpouseList).empty());
-  EXPECT_EQ(Rows(kChildList), (std::vector<std::string>{"Erkki Aho"}));
+  EXPECT_TRUE(Rows(kSpouses).empty());
+  EXPECT_EQ(Rows(kChildren), (std::vector<std::string>{"Erkki Aho"}));
   EXPECT_TRUE(dialog->IsItemEnabled(kMarriageData));
   EXPECT_TRUE(db().dataChanged);
-  EXPECT_TRUE(dialog->Item(kSearchField)->hasFocus());
+  EXPECT_TRUE(dialog->Item(kSearch)->hasFocus());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sexes, ChildOfUnmarriedTest,
@@ -141,7 +141,7 @@ TEST_P(LinkedChildTest, IsNotAddedAgain) {
   Open(&Named(GetParam().individual));
   const std::vector<uint8_t> before = Snapshot();
   if (GetParam().tellsParents) seam.ExpectMessage("The person already has parents");
-  Move(GetParam().child, kChildList);
+  Move(GetParam().child, kChildren);
   EXPECT_EQ(Snapshot(), before);
   EXPECT_EQ(seam.Beeps(), GetParam().tellsParents ? 1 : 0);
   EXPECT_TRUE(seam.AllStepsTaken());
@@ -169,12 +169,12 @@ TEST_P(ChildOfTwoMarriagesTest, AsksForEachMarriageInTurn) {
   const std::vector<const char*> wives = {"Kaisa Aho", "Hilkka Aho"};
   for (std::size_t i = 0; i < GetParam().buttons.size(); ++i) {
     seam.ExpectDialog("USE_MARRIAGE", [&, i](Dialog& d) {
-      EXPECT_EQ(d.ItemText(101), "Pekka Aho");
-      EXPECT_EQ(d.ItemText(102), wives[i]);
+      EXPECT_EQ(d.ItemText(ctl::use_marriage::kHusband), "Pekka Aho");
+      EXPECT_EQ(d.ItemText(ctl::use_marriage::kWife), wives[i]);
       d.Press(GetParam().buttons[i]);
     });
   }
-  Move("Erkki Aho", kChildList);
+  Move("Erkki Aho", kChildren);
 
   EXPECT_TRUE(seam.AllStepsTaken());
   EXPECT_EQ(Children(first), GetParam().childOf == 1 ? std::vector<int16_t>{erkki.number()} : std::vector<int16_t>{});
@@ -182,7 +182,7 @@ TEST_P(ChildOfTwoMarriagesTest, AsksForEachMarriageInTurn) {
   EXPECT_EQ(erkki.parentFamily(), GetParam().childOf == 0 ? 0 : (GetParam().childOf == 1 ? first : second).number());
 }
 
-constexpr int kYes = 106, kNo = 107;
+using ctl::use_marriage::kYes, ctl::use_marriage::kNo;
 
 INSTANTIATE_TEST_SUITE_P(Answers, ChildOfTwoMarriagesTest,
                          ::testing::Values(MarriageAnswers{"NoToBoth", {kNo, kNo}, 0},
@@ -209,12 +209,12 @@ TEST_P(SetParentTest, PutsTheIndividualIntoAFamilyOfTheFather) {
   Open(&erkki);
   if (c.spouseRow) {
     seam.ExpectDialog("SELECT_SPOUSE", [&](Dialog& d) {
-      EXPECT_EQ(Lines(d, 101), (std::vector<std::string>{"None of the listed", "Kaisa Aho"}));
-      d.ItemAs<ListBoxControl>(101)->SetSelection(*c.spouseRow);
-      d.Press(102);
+      EXPECT_EQ(Lines(d, ctl::select_spouse::kSpouses), (std::vector<std::string>{"None of the listed", "Kaisa Aho"}));
+      d.ItemAs<ListBoxControl>(ctl::select_spouse::kSpouses)->SetSelection(*c.spouseRow);
+      d.Press(ctl::select_spouse::kOkButton);
     });
   }
-  Move("Pekka Aho", kFatherField);
+  Move("Pekka Aho", kFather);
 
   EXPECT_TRUE(seam.AllStepsTaken());
   EXPECT_EQ(erkki.parentFamily(), c.parentFamily);
@@ -222,8 +222,8 @@ TEST_P(SetParentTest, PutsTheIndividualIntoAFamilyOfTheFather) {
   ASSERT_NE(family, nullptr);
   EXPECT_EQ(family->husband(), pekka.number());
   EXPECT_EQ(Children(*family), std::vector<int16_t>{erkki.number()});
-  EXPECT_EQ(dialog->ItemText(kFatherField), "Pekka Aho");
-  EXPECT_EQ(dialog->ItemText(kMotherField), family->wife() ? "Kaisa Aho" : "????");
+  EXPECT_EQ(dialog->ItemText(kFather), "Pekka Aho");
+  EXPECT_EQ(dialog->ItemText(kMother), family->wife() ? "Kaisa Aho" : "????");
 }
 
 INSTANTIATE_TEST_SUITE_P(Fathers, SetParentTest,
@@ -235,42 +235,42 @@ INSTANTIATE_TEST_SUITE_P(Fathers, SetParentTest,
 TEST_F(FamilyEditTest, AMotherFillsTheEmptyPlaceOfTheParentFamily) {
   Family& family = AddFamily(&pekka, nullptr, {&erkki});
   Open(&erkki);
-  Move("Kaisa Aho", kMotherField);
+  Move("Kaisa Aho", kMother);
   EXPECT_EQ(family.wife(), kaisa.number());
   EXPECT_EQ(kaisa.Marriage(1), family.number());
-  EXPECT_EQ(dialog->ItemText(kMotherField), "Kaisa Aho");
+  EXPECT_EQ(dialog->ItemText(kMother), "Kaisa Aho");
 }
 
 TEST_F(FamilyEditTest, InAdoptiveModeADroppedParentBecomesTheAdoptiveParentOnly) {
   Open(&ville);
   SwitchParents();
-  Move("Pekka Aho", kFatherField);
-  Move("Kaisa Aho", kMotherField);
+  Move("Pekka Aho", kFather);
+  Move("Kaisa Aho", kMother);
   EXPECT_EQ(ville.adoptiveFatherNumber(), pekka.number());
   EXPECT_EQ(ville.adoptiveMotherNumber(), kaisa.number());
   EXPECT_EQ(ville.parentFamily(), parents.number());
   EXPECT_EQ(db().families.count(), 2);
-  EXPECT_EQ(dialog->ItemText(kFatherField), "Pekka Aho");
-  EXPECT_EQ(dialog->ItemText(kMotherField), "Kaisa Aho");
+  EXPECT_EQ(dialog->ItemText(kFather), "Pekka Aho");
+  EXPECT_EQ(dialog->ItemText(kMother), "Kaisa Aho");
 }
 
 // ---- Spouses
 
 TEST_F(FamilyEditTest, DroppingOnTheSpousesLinksThemOnce) {
   Open(&pekka);
-  Move("Kaisa Aho", kSpouseList);
+  Move("Kaisa Aho", kSpouses);
   ASSERT_EQ(db().families.count(), 3);
   EXPECT_EQ(FamilyByNumber(db(), 3)->husband(), pekka.number());
   EXPECT_EQ(FamilyByNumber(db(), 3)->wife(), kaisa.number());
-  EXPECT_EQ(Rows(kSpouseList), (std::vector<std::string>{"Kaisa Aho"}));
+  EXPECT_EQ(Rows(kSpouses), (std::vector<std::string>{"Kaisa Aho"}));
   EXPECT_TRUE(dialog->IsItemEnabled(kMarriageData));
 
   seam.ExpectMessage("The persons are already married");
-  Move("Kaisa Aho", kSpouseList);
-  Move("Erkki Aho", kSpouseList);  // two men: refused without a word
+  Move("Kaisa Aho", kSpouses);
+  Move("Erkki Aho", kSpouses);  // two men: refused without a word
   EXPECT_TRUE(seam.AllStepsTaken());
   EXPECT_EQ(db().families.count(), 3);
-  EXPECT_EQ(Rows(kSpouseList), (std::vector<std::string>{"Kaisa Aho"}));
+  EXPECT_EQ(Rows(kSpouses), (std::vector<std::string>{"Kaisa Aho"}));
 }
 
 // Records the window each message box stands over.
@@ -292,11 +292,11 @@ TEST_F(FamilyEditTest, TheQuestionsOfASpouseLinkStandOverTheDialog) {
   Open(&pekka);
   questions.ExpectDialog("USE_MARRIAGE", [&](Dialog& d) {
     EXPECT_EQ(d.parentWidget(), dialog.data());
-    d.Press(106);
+    d.Press(ctl::use_marriage::kYes);
   });
-  Move("Kaisa Aho", kSpouseList);
+  Move("Kaisa Aho", kSpouses);
   questions.ExpectMessage("The persons are already married");
-  Move("Kaisa Aho", kSpouseList);
+  Move("Kaisa Aho", kSpouses);
 
   EXPECT_TRUE(questions.AllStepsTaken());
   EXPECT_EQ(questions.owners, std::vector<QWidget*>{dialog.data()});
@@ -307,45 +307,45 @@ TEST_F(FamilyEditTest, TheQuestionsOfASpouseLinkStandOverTheDialog) {
 
 TEST_F(FamilyEditTest, TheFatherDraggedBackLeavesTheIndividualWithoutParents) {
   Open(&ville);
-  DragFrom(kFatherField);
-  ReleaseOver(kPersonList);
+  DragFrom(kFather);
+  ReleaseOver(kPersons);
   EXPECT_EQ(ville.parentFamily(), 0);
   EXPECT_TRUE(Children(parents).empty());
   EXPECT_EQ(parents.husband(), olli.number());  // kept: both spouses remain
   EXPECT_EQ(parents.wife(), aino.number());
-  EXPECT_EQ(dialog->ItemText(kFatherField), "????");
-  EXPECT_EQ(dialog->ItemText(kMotherField), "????");
-  EXPECT_EQ(Rows(kSpouseList), (std::vector<std::string>{"Liisa Virtanen"}));
+  EXPECT_EQ(dialog->ItemText(kFather), "????");
+  EXPECT_EQ(dialog->ItemText(kMother), "????");
+  EXPECT_EQ(Rows(kSpouses), (std::vector<std::string>{"Liisa Virtanen"}));
 }
 
 TEST_F(FamilyEditTest, TheAdoptiveFatherDraggedBackIsOnlyCleared) {
   SetPersonField(ville, 70, pekka.number());
   Open(&ville);
   SwitchParents();
-  ASSERT_EQ(dialog->ItemText(kFatherField), "Pekka Aho");
-  DragFrom(kFatherField);
-  ReleaseOver(kPersonList);
+  ASSERT_EQ(dialog->ItemText(kFather), "Pekka Aho");
+  DragFrom(kFather);
+  ReleaseOver(kPersons);
   EXPECT_EQ(ville.adoptiveFatherNumber(), 0);
   EXPECT_EQ(ville.parentFamily(), parents.number());
   EXPECT_EQ(Children(parents), std::vector<int16_t>{ville.number()});
-  EXPECT_EQ(dialog->ItemText(kFatherField), "????");
+  EXPECT_EQ(dialog->ItemText(kFather), "????");
 }
 
 TEST_F(FamilyEditTest, ASpouseOrChildDraggedBackLeavesTheIndividualsFamily) {
   Open(&ville);
-  DragFrom(kChildList, 0);
-  ReleaseOver(kPersonList);
+  DragFrom(kChildren, 0);
+  ReleaseOver(kPersons);
   EXPECT_EQ(matti.parentFamily(), 0);
   EXPECT_TRUE(Children(marriage).empty());  // kept: both spouses remain
-  EXPECT_TRUE(Rows(kChildList).empty());
+  EXPECT_TRUE(Rows(kChildren).empty());
 
   const int16_t number = marriage.number();
-  DragFrom(kSpouseList, 0);
-  ReleaseOver(kPersonList);
+  DragFrom(kSpouses, 0);
+  ReleaseOver(kPersons);
   EXPECT_TRUE(FamilyByNumber(db(), number)->IsPlaceholder());  // one spouse, no child: dissolved
   EXPECT_EQ(ville.marriageCount(), 0);
   EXPECT_EQ(liisa.marriageCount(), 0);
-  EXPECT_TRUE(Rows(kSpouseList).empty());
+  EXPECT_TRUE(Rows(kSpouses).empty());
   EXPECT_FALSE(dialog->IsItemEnabled(kMarriageData));
 }
 
@@ -358,7 +358,7 @@ TEST_P(ReleaseElsewhereTest, EndsTheDragWithoutEffect) {
   DragFromPersonList("Erkki Aho");
   ASSERT_EQ(dialog->cursor().shape(), Qt::BitmapCursor);
   // Qt gives the release to the pressed list; it is handed on to what lies under the pointer.
-  QWidget* source = MouseTarget(kPersonList);
+  QWidget* source = MouseTarget(kPersons);
   QWidget* place = GetParam() == 0 ? static_cast<QWidget*>(dialog) : dialog->Item(GetParam());
   const QPoint over = GetParam() == 0 ? QPoint(dialog->width() - 3, 3) : place->rect().center();
   QTest::mouseRelease(source, Qt::LeftButton, {}, source->mapFromGlobal(place->mapToGlobal(over)));
@@ -366,14 +366,14 @@ TEST_P(ReleaseElsewhereTest, EndsTheDragWithoutEffect) {
   EXPECT_FALSE(app.state().dragActive);
   EXPECT_EQ(dialog->cursor().shape(), Qt::ArrowCursor);
 
-  ReleaseOver(kChildList);  // no drag any more: no drop
+  ReleaseOver(kChildren);  // no drag any more: no drop
   ASSERT_TRUE(dialog);
   EXPECT_EQ(db().families.count(), 2);
   EXPECT_FALSE(db().dataChanged);
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, ReleaseElsewhereTest,
-                         ::testing::Values(0, kSearchField, kInstruction, kExit, kMarriageData),
+                         ::testing::Values(0, kSearch, kInstruction, kExit, kMarriageData),
                          [](const auto& info) { return info.param == 0 ? std::string("dialog") : "control" + std::to_string(info.param); });
 
 }  // namespace

@@ -18,11 +18,13 @@
 #include "entry/FamilyEditDialog.h"
 #include "model/DatabaseFile.h"
 #include "model/PersonEntry.h"
+#include "resources/ids/EntryIds.h"
+#include "resources/ids/MenuIds.h"
 #include "tests/entry/EntryFixture.h"
 
 namespace talvikko::testing {
 
-using namespace family_edit;
+using namespace ctl::family_edit;
 
 class FamilyEditTest : public EntryTest {
  protected:
@@ -70,9 +72,9 @@ class FamilyEditTest : public EntryTest {
 
   // Presses the left button on the person's line of the person list and moves it a little.
   void DragFromPersonList(const std::string& name) {
-    const int line = LineOf(*dialog, kPersonList, name);
+    const int line = LineOf(*dialog, kPersons, name);
     ASSERT_GE(line, 0) << name << " is not in the person list";
-    DragFrom(kPersonList, line);
+    DragFrom(kPersons, line);
   }
 
   // The same from a line of the spouses or children list, or from a person field.
@@ -102,7 +104,7 @@ class FamilyEditTest : public EntryTest {
   }
 
   // The right button on the father field switches between natural and adoptive parents.
-  void SwitchParents() { QTest::mouseClick(dialog->Item(kFatherField), Qt::RightButton); }
+  void SwitchParents() { QTest::mouseClick(dialog->Item(kFather), Qt::RightButton); }
 
   // The right button on a line of the spouses or children list, choosing an item of the move menu.
   void MoveMenu(int listId, int row, int chosenItem) {

@@ -15,21 +15,18 @@
 namespace talvikko::testing {
 namespace {
 
-constexpr int kName = 100;
-constexpr int kSex = 120;
-constexpr int kAddressPage = 173;
-constexpr int kNotesPage = 174;
-constexpr int kDelete = 176;
-constexpr int kShow = 182;
-constexpr int kExit = 183;
-constexpr int kNew = 184;
-constexpr int kPicker = 200;
-constexpr int kBirthDate = 131;
-constexpr int kBirthPlace = 141;
-constexpr int kOccupation = 162;
-constexpr int kText = 101;
-constexpr int kOk = 1;
-constexpr int kDeleteAnswer = 2;
+using pd::kName, pd::kDelete, pd::kShow, pd::kExit, pd::kNew, pd::kPicker;
+using ev::kBirthDate, ev::kBirthPlace;
+constexpr int kSex = pd::kMale;
+constexpr int kAddressPage = pd::kAddress;
+constexpr int kNotesPage = pd::kNotes;
+constexpr int kOccupation = ctl::perseditsub2::kOccupation;
+constexpr int kText = ctl::perseditsub34::kText;
+constexpr int kOk = ctl::p_data_error::kCorrect;
+constexpr int kDeleteAnswer = ctl::p_data_error::kDelete;
+// Page 1-4 by its button, and its marker.
+constexpr int PageButton(int page) { return pd::kData1 + page - 1; }
+constexpr int PageMarker(int page) { return pd::kData1Marker + page - 1; }
 
 class PersonDialogTest : public EntryTest {
  protected:
@@ -61,7 +58,7 @@ class PersonDialogTest : public EntryTest {
     Type(page, id, text);
   }
   static void TypeOnPage(PersonDialog& d, int page, const char* text) {
-    d.Press(170 + page);
+    d.Press(PageButton(page));
     Type(d.Page(page), kText, text);
   }
 };
@@ -70,9 +67,9 @@ TEST_F(PersonDialogTest, OpensEmptyWithOnlyThePickerAndItsButtonsActive) {
   Run([](PersonDialog& d) {
     EXPECT_EQ(d.windowTitle(), "No person selected");
     EXPECT_EQ(Lines(d, kPicker), (std::vector<std::string>{"Aapo Virtanen", "Bertta Virtanen", "Cecilia Virtanen"}));
-    for (int id = 171; id <= 177; ++id) EXPECT_FALSE(d.IsItemEnabled(id)) << id;
-    for (int id = 151; id <= 154; ++id) EXPECT_FALSE(d.Page(1).IsItemEnabled(id)) << id;
-    for (int id : {kShow, kNew, kExit, 999}) EXPECT_TRUE(d.IsItemEnabled(id)) << id;
+    for (int id = pd::kData1; id <= pd::kPrint; ++id) EXPECT_FALSE(d.IsItemEnabled(id)) << id;
+    for (int id = ev::kBirthSource; id <= ev::kBurialSource; ++id) EXPECT_FALSE(d.Page(1).IsItemEnabled(id)) << id;
+    for (int id : {kShow, kNew, kExit, ctl::kHelp}) EXPECT_TRUE(d.IsItemEnabled(id)) << id;
     EXPECT_TRUE(d.Page(1).isVisibleTo(&d));
     d.Press(kExit);
   });
@@ -91,11 +88,11 @@ TEST_F(PersonDialogTest, ShowFillsTheFormFromThePerson) {
     EXPECT_EQ(d.ItemText(kName), "Bertta Virtanen");
     EXPECT_EQ(d.CheckState(kSex), 0);
     EXPECT_EQ(d.Page(1).ItemText(kBirthDate), "3 Feb 1901");
-    EXPECT_EQ(d.Page(1).ItemText(143), "Kemi");
+    EXPECT_EQ(d.Page(1).ItemText(ev::kDeathPlace), "Kemi");
     EXPECT_EQ(d.Page(2).ItemText(kOccupation), "Teacher");
     EXPECT_EQ(d.Page(4).ItemText(kText), "First line\r\nSecond line");
-    for (int id = 171; id <= 177; ++id) EXPECT_TRUE(d.IsItemEnabled(id)) << id;
-    for (int id = 151; id <= 154; ++id) EXPECT_TRUE(d.Page(1).IsItemEnabled(id)) << id;
+    for (int id = pd::kData1; id <= pd::kPrint; ++id) EXPECT_TRUE(d.IsItemEnabled(id)) << id;
+    for (int id = ev::kBirthSource; id <= ev::kBurialSource; ++id) EXPECT_TRUE(d.Page(1).IsItemEnabled(id)) << id;
     d.Press(kExit);
   });
   EXPECT_FALSE(db().dataChanged);
@@ -116,8 +113,8 @@ TEST_F(PersonDialogTest, PrintCommitsOnlyWhileNoPrintoutWindowIsOpen) {
     Run([](PersonDialog& d) {
       Show(d, "Aapo Virtanen");
       Retype(d.Page(2), kOccupation, "Printer");
-      d.Press(177);
-      d.SendCommand(1999, 0, MakeLong(2, 0));  // leaves without committing
+      d.Press(pd::kPrint);
+      d.SendCommand(ctl::family_edit::kShowPerson, 0, MakeLong(2, 0));  // leaves without committing
       d.Press(kExit);
     });
     EXPECT_EQ(PersonByNumber(db(), 1)->Slot(kSlotOccupation).text(), windowOpen ? "" : "Printer") << windowOpen;
@@ -128,16 +125,16 @@ TEST_F(PersonDialogTest, PageButtonsShowOnePageAndMoveTheMarker) {
   Run([](PersonDialog& d) {
     Show(d, "Aapo Virtanen");
     for (int page = 1; page <= 4; ++page) {
-      d.Press(170 + page);
+      d.Press(PageButton(page));
       EXPECT_EQ(d.currentPage(), page);
       for (int other = 1; other <= 4; ++other) {
         EXPECT_EQ(d.Page(other).isVisibleTo(&d), other == page) << page << " " << other;
-        EXPECT_EQ(d.ItemAs<ColourBox>(189 + other)->IsOn(), other == page) << page << " " << other;
+        EXPECT_EQ(d.ItemAs<ColourBox>(PageMarker(other))->IsOn(), other == page) << page << " " << other;
       }
     }
-    const std::vector<std::pair<int, int>> firstControls = {{1, kBirthDate}, {2, 161}, {3, kText}, {4, kText}};
+    const std::vector<std::pair<int, int>> firstControls = {{1, kBirthDate}, {2, ctl::perseditsub2::kMaidenName}, {3, kText}, {4, kText}};
     for (const auto& [page, first] : firstControls) {
-      d.Press(170 + page);
+      d.Press(PageButton(page));
       EXPECT_EQ(d.focusWidget(), d.Page(page).Item(first)) << page;
     }
     d.Press(kExit);
@@ -147,10 +144,10 @@ TEST_F(PersonDialogTest, PageButtonsShowOnePageAndMoveTheMarker) {
 TEST_F(PersonDialogTest, LeavingTheSexBoxFocusesTheFirstControlOfThePage) {
   Run([](PersonDialog& d) {
     Show(d, "Aapo Virtanen");
-    d.Press(172);
+    d.Press(pd::kData2);
     d.FocusItem(kName);
     d.SendCommand(kSex, notify::kKillFocus);
-    EXPECT_EQ(d.focusWidget(), d.Page(2).Item(161));
+    EXPECT_EQ(d.focusWidget(), d.Page(2).Item(ctl::perseditsub2::kMaidenName));
     d.Press(kExit);
   });
 }
@@ -164,12 +161,15 @@ QWidget* Tab(PersonDialog& d, bool forward) {
 TEST_F(PersonDialogTest, TabGoesRoundTheWholeFormAndShiftTabBack) {
   Run([](PersonDialog& d) {
     Show(d, "Aapo Virtanen");
-    d.Press(172);  // six entry fields, which on their own keep Tab among themselves
+    d.Press(pd::kData2);  // six entry fields, which on their own keep Tab among themselves
     d.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
     std::vector<QWidget*> ring = {d.Item(kName), d.Item(kSex)};
-    for (int id = 161; id <= 166; ++id) ring.push_back(d.Page(2).Item(id));
-    for (int id : {171, 172, 173, 174, 175, 176, 177, kPicker, kShow, kNew, kExit, 999}) ring.push_back(d.Item(id));
+    for (int id = ctl::perseditsub2::kMaidenName; id <= ctl::perseditsub2::kFreeField3; ++id)
+      ring.push_back(d.Page(2).Item(id));
+    for (int id : {pd::kData1, pd::kData2, pd::kAddress, pd::kNotes, pd::kFamily, pd::kDelete, pd::kPrint, kPicker, kShow,
+                   kNew, kExit, ctl::kHelp})
+      ring.push_back(d.Item(id));
 
     d.FocusItem(kName);
     std::vector<QWidget*> forward;
@@ -188,9 +188,9 @@ TEST_F(PersonDialogTest, TabGoesRoundTheWholeFormAndShiftTabBack) {
 
 TEST_F(PersonDialogTest, InTheEmptyFormTabPassesTheGrayedButtonsOnToThePicker) {
   Run([](PersonDialog& d) {
-    d.Page(1).FocusItem(144);  // the place of burial: the last field before the grayed Source.
+    d.Page(1).FocusItem(ev::kBurialPlace);  // the place of burial: the last field before the grayed Source.
     EXPECT_EQ(Tab(d, true), d.Item(kPicker));
-    EXPECT_EQ(Tab(d, false), d.Page(1).Item(144));
+    EXPECT_EQ(Tab(d, false), d.Page(1).Item(ev::kBurialPlace));
     d.Press(kExit);
   });
 }
@@ -199,9 +199,9 @@ TEST_F(PersonDialogTest, FreeFieldLabelsComeFromTheSettings) {
   app.settings().SetFreeFieldLabel(1, "Religion");
   app.settings().SetFreeFieldLabel(3, "Farm");
   Run([this](PersonDialog& d) {
-    EXPECT_EQ(d.Page(2).ItemText(403), "Religion");
-    EXPECT_EQ(d.Page(2).ItemText(404), app.settings().FreeFieldLabel(2));
-    EXPECT_EQ(d.Page(2).ItemText(405), "Farm");
+    EXPECT_EQ(d.Page(2).ItemText(ctl::perseditsub2::kFreeLabel1), "Religion");
+    EXPECT_EQ(d.Page(2).ItemText(ctl::perseditsub2::kFreeLabel2), app.settings().FreeFieldLabel(2));
+    EXPECT_EQ(d.Page(2).ItemText(ctl::perseditsub2::kFreeLabel3), "Farm");
     d.Press(kExit);
   });
 }
@@ -215,9 +215,9 @@ TEST_F(PersonDialogTest, FieldsAreNamedByTheirLabels) {
         {0, kPicker, "Person :"},
         {1, kBirthDate, "Birth date"},
         {1, kBirthPlace, "Place of birth"},
-        {1, 144, "Place of burial"},
-        {2, 161, "Maid. name :"},
-        {2, 164, "Religion"},
+        {1, ev::kBurialPlace, "Place of burial"},
+        {2, ctl::perseditsub2::kMaidenName, "Maid. name :"},
+        {2, ctl::perseditsub2::kFreeField1, "Religion"},
         {3, kText, "Address"},
         {4, kText, "Notes"},
     };
@@ -317,7 +317,7 @@ TEST_F(PersonDialogTest, ErasingLeavesAPlaceholderAndTheNextNewGetsCountPlusOne)
 TEST_F(PersonDialogTest, OnlyRealEditsSetDataChanged) {
   const std::vector<std::tuple<const char*, std::function<void(PersonDialog&)>, bool>> cases = {
       {"no edit", [](PersonDialog&) {}, false},
-      {"pages looked at", [](PersonDialog& d) { for (int b = 171; b <= 174; ++b) d.Press(b); }, false},
+      {"pages looked at", [](PersonDialog& d) { for (int b = pd::kData1; b <= pd::kNotes; ++b) d.Press(b); }, false},
       {"address", [](PersonDialog& d) { TypeOnPage(d, 3, "Kirkkokatu 1"); }, true},
       {"notes", [](PersonDialog& d) { TypeOnPage(d, 4, "Emigrated"); }, true},
       {"sex", [](PersonDialog& d) { Key(d.Item(kSex), Qt::Key_Space); }, true},
@@ -360,7 +360,7 @@ TEST_F(PersonDialogTest, AChangedNameReordersThePickerAtOnce) {
   Run([](PersonDialog& d) {
     Show(d, "Aapo Virtanen");
     Retype(d, kName, "Ulla Virtanen");
-    d.Press(172);  // still on the form: nothing committed yet
+    d.Press(pd::kData2);  // still on the form: nothing committed yet
     EXPECT_EQ(Lines(d, kPicker).front(), "Aapo Virtanen");
     d.SendCommand(kIdOk);
     EXPECT_EQ(Lines(d, kPicker), (std::vector<std::string>{"Bertta Virtanen", "Cecilia Virtanen", "Ulla Virtanen"}));
@@ -376,10 +376,10 @@ TEST_F(PersonDialogTest, ADateThatDoesNotFitOpensTheDateErrorOnCommit) {
     auto& d = static_cast<PersonDialog&>(dialog);
     Show(d, "Aapo Virtanen");
     Type(d.Page(1), kBirthDate, "22-03-1955");
-    Type(d.Page(1), 133, "01 apr 1990");
+    Type(d.Page(1), ev::kDeathDate, "01 apr 1990");
     d.Press(kExit);
   });
-  seam.ExpectDialogPress("DATEERROR", 102);  // "&Accept"
+  seam.ExpectDialogPress("DATEERROR", ctl::dateerror::kAccept);
   RunPersonDialog(nullptr, app);
   EXPECT_TRUE(seam.AllStepsTaken());
   const Person& aapo = *PersonByNumber(db(), 1);
@@ -391,14 +391,14 @@ TEST_F(PersonDialogTest, SourceButtonsEditTheSourceOfTheirRowsEvent) {
   for (int row = 1; row <= 4; ++row) {
     seam.ExpectDialog("PERSON_DATA2", [row](Dialog& dialog) {
       auto& d = static_cast<PersonDialog&>(dialog);
-      d.Page(1).Press(150 + row);  // grayed while no person is shown
+      d.Page(1).Press(ev::kBirthSource + row - 1);  // grayed while no person is shown
       Show(d, "Cecilia Virtanen");
-      d.Page(1).Press(150 + row);
+      d.Page(1).Press(ev::kBirthSource + row - 1);
       d.Press(kExit);
     });
     seam.ExpectDialog("SOURCE_DATA", [row](Dialog& d) {
-      Type(d, 101, ("Source " + std::to_string(row)).c_str());
-      d.Press(103);
+      Type(d, ctl::source_data::kText, ("Source " + std::to_string(row)).c_str());
+      d.Press(ctl::source_data::kOkButton);
     });
     RunPersonDialog(nullptr, app);
     EXPECT_TRUE(seam.AllStepsTaken());
@@ -412,7 +412,7 @@ TEST_F(PersonDialogTest, CommandFromTheFamilyDialogShowsThePersonWithoutCommitti
   Run([this](PersonDialog& d) {
     Show(d, "Aapo Virtanen");
     Retype(d, kName, "Typed but not kept");
-    d.SendCommand(1999, 0, MakeLong(3, 0));
+    d.SendCommand(ctl::family_edit::kShowPerson, 0, MakeLong(3, 0));
     EXPECT_EQ(d.windowTitle(), "Cecilia Virtanen");
     EXPECT_EQ(d.shownPerson(), PersonByNumber(db(), 3));
     d.Press(kExit);
@@ -425,7 +425,7 @@ TEST_F(PersonDialogTest, FamilyCommitsAndOpensTheFamilyRelationsOfTheShownPerson
   Run([this](PersonDialog& d) {
     Show(d, "Aapo Virtanen");
     Type(d.Page(2), kOccupation, "Farmer");
-    d.Press(175);
+    d.Press(pd::kFamily);
     EXPECT_EQ(PersonByNumber(db(), 1)->Slot(kSlotOccupation).text(), "Farmer");
     auto* family = d.findChild<FamilyEditDialog*>();
     ASSERT_NE(family, nullptr);
@@ -459,9 +459,9 @@ TEST_F(PersonDialogTest, TheCloseBoxCommitsAndClosesWhateverTheCommitAnswers) {
 
 TEST_F(PersonDialogTest, HelpOpensContextTen) {
   Run([this](PersonDialog& d) {
-    d.Press(999);
+    d.Press(ctl::kHelp);
     EXPECT_EQ(app.help().lastCommand(), HelpCommand::Context);
-    EXPECT_EQ(app.help().lastContext(), 10);
+    EXPECT_EQ(app.help().lastContext(), help_id::kPersonData);
     if (QWidget* help = app.help().HelpWindow()) help->close();
     d.Press(kExit);
   });

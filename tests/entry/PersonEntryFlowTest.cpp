@@ -32,33 +32,33 @@ TEST_F(PersonEntryFlowTest, APersonEnteredInTheDialogComesBackFromTheFile) {
 
   seam.ExpectDialog("PERSON_DATA2", [](Dialog& dialog) {
     auto& d = static_cast<PersonDialog&>(dialog);
-    d.Press(184);
-    Type(d, 100, "Aino Virtanen");
-    Key(d.Item(120), Qt::Key_Space);  // not male
+    d.Press(pd::kNew);
+    Type(d, pd::kName, "Aino Virtanen");
+    Key(d.Item(pd::kMale), Qt::Key_Space);  // not male
     PersonPage& events = d.Page(1);
-    Type(events, 131, "22 mar 1955");
-    Type(events, 141, "Oulu");
-    Type(events, 133, "14 feb 2020");
-    Type(events, 143, "Kemi");
-    events.Press(151);
-    d.Press(172);
-    Type(d.Page(2), 161, "Koski");
-    Type(d.Page(2), 162, "Teacher");
-    Type(d.Page(2), 164, "Lutheran");
-    d.Press(173);
-    QWidget* address = d.Page(3).Item(101);
+    Type(events, ev::kBirthDate, "22 mar 1955");
+    Type(events, ev::kBirthPlace, "Oulu");
+    Type(events, ev::kDeathDate, "14 feb 2020");
+    Type(events, ev::kDeathPlace, "Kemi");
+    events.Press(ev::kBirthSource);
+    d.Press(pd::kData2);
+    Type(d.Page(2), ctl::perseditsub2::kMaidenName, "Koski");
+    Type(d.Page(2), ctl::perseditsub2::kOccupation, "Teacher");
+    Type(d.Page(2), ctl::perseditsub2::kFreeField1, "Lutheran");
+    d.Press(pd::kAddress);
+    QWidget* address = d.Page(3).Item(ctl::perseditsub34::kText);
     QTest::keyClicks(address, "Kirkkokatu 1");
     QTest::keyClick(address, Qt::Key_Return);
     QTest::keyClicks(address, "Oulu");
-    d.Press(174);
-    Type(d.Page(4), 101, "Emigrated in 1980");
-    d.Press(183);
+    d.Press(pd::kNotes);
+    Type(d.Page(4), ctl::perseditsub34::kText, "Emigrated in 1980");
+    d.Press(pd::kExit);
   });
   seam.ExpectDialog("SOURCE_DATA", [](Dialog& d) {
-    Type(d, 101, "Parish register of Oulu");
-    d.SetItemText(102, "");
-    Type(d, 102, "2");
-    d.Press(103);
+    Type(d, ctl::source_data::kText, "Parish register of Oulu");
+    d.SetItemText(ctl::source_data::kQuality, "");
+    Type(d, ctl::source_data::kQuality, "2");
+    d.Press(ctl::source_data::kOkButton);
   });
   RunPersonDialog(nullptr, app);
   ASSERT_TRUE(seam.AllStepsTaken());

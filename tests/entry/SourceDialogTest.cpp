@@ -8,10 +8,13 @@
 
 #include "entry/MarriageDialogs.h"
 #include "model/EventRecord.h"
+#include "resources/ids/MenuIds.h"
 #include "tests/entry/EntryFixture.h"
 
 namespace talvikko::testing {
 namespace {
+
+namespace te = menu_id::text_edit;
 
 class SourceDialogTest : public EntryTest {
  protected:
@@ -29,9 +32,9 @@ TEST_F(SourceDialogTest, AnEventWithoutSourceShowsAnEmptyTextAndOkChangesNothing
     db().dataChanged = changedBefore;
     Run([](Dialog& d) {
       EXPECT_EQ(d.windowTitle(), "Source");
-      EXPECT_EQ(d.ItemText(101), "");
-      EXPECT_EQ(d.ItemText(102), "0");
-      d.Press(103);
+      EXPECT_EQ(d.ItemText(ctl::source_data::kText), "");
+      EXPECT_EQ(d.ItemText(ctl::source_data::kQuality), "0");
+      d.Press(ctl::source_data::kOkButton);
     });
     EXPECT_FALSE(event.source.HasText());
     EXPECT_EQ(event.quality(), "0");
@@ -42,15 +45,15 @@ TEST_F(SourceDialogTest, AnEventWithoutSourceShowsAnEmptyTextAndOkChangesNothing
 TEST_F(SourceDialogTest, OkStoresTheEditedTextAndQuality) {
   event.source.Set("Church book");
   Run([](Dialog& d) {
-    EXPECT_EQ(d.ItemText(101), "Church book");
-    QWidget* text = d.Item(101);
+    EXPECT_EQ(d.ItemText(ctl::source_data::kText), "Church book");
+    QWidget* text = d.Item(ctl::source_data::kText);
     QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClick(text, Qt::Key_Return);  // a line break in the field, not the default button
     QTest::keyClicks(text, "page 12");
     EXPECT_FALSE(d.Ended());
-    d.SetItemText(102, "");
-    Type(d, 102, "3");
-    d.Press(103);
+    d.SetItemText(ctl::source_data::kQuality, "");
+    Type(d, ctl::source_data::kQuality, "3");
+    d.Press(ctl::source_data::kOkButton);
   });
   EXPECT_EQ(event.source.text(), "Church book\r\npage 12");
   EXPECT_EQ(event.quality(), "3");
@@ -60,10 +63,10 @@ TEST_F(SourceDialogTest, OkStoresTheEditedTextAndQuality) {
 TEST_F(SourceDialogTest, ClearingTheQualityStoresAnEmptyMark) {
   event.SetQuality("2");
   Run([](Dialog& d) {
-    auto* quality = d.ItemAs<EditControl>(102);
+    auto* quality = d.ItemAs<EditControl>(ctl::source_data::kQuality);
     quality->selectAll();
     QTest::keyClick(quality, Qt::Key_Delete);
-    d.Press(103);
+    d.Press(ctl::source_data::kOkButton);
   });
   EXPECT_EQ(event.quality(), "");
   EXPECT_TRUE(db().dataChanged);
@@ -77,8 +80,8 @@ TEST_F(SourceDialogTest, EscapeAndCloseBoxStoreNothing) {
   };
   for (const auto& [name, act] : ways) {
     Run([&act](Dialog& d) {
-      Type(d, 101, "x");
-      Type(d, 102, "x");
+      Type(d, ctl::source_data::kText, "x");
+      Type(d, ctl::source_data::kQuality, "x");
       act(d);
     });
     EXPECT_EQ(event.source.text(), "Church book") << name;
@@ -108,30 +111,30 @@ TEST_F(SourceDialogTest, TheTextEditMenuActsOnTheFieldWithTheFocus) {
     }
     EXPECT_EQ(controls, 5);
 
-    auto* text = d.ItemAs<QPlainTextEdit>(101);
+    auto* text = d.ItemAs<QPlainTextEdit>(ctl::source_data::kText);
     text->setFocus();
     text->selectAll();
     bar->actions().at(1)->trigger();  // Cut
-    EXPECT_EQ(d.ItemText(101), "");
+    EXPECT_EQ(d.ItemText(ctl::source_data::kText), "");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "Parish register");
 
-    d.ItemAs<EditControl>(102)->setFocus();
-    d.ItemAs<EditControl>(102)->selectAll();
-    d.SendCommand(24322);  // Paste into the quality field: one character fits
-    EXPECT_EQ(d.ItemText(102), "P");
-    d.SendCommand(24325);  // Undo
-    EXPECT_EQ(d.ItemText(102), "0");
+    d.ItemAs<EditControl>(ctl::source_data::kQuality)->setFocus();
+    d.ItemAs<EditControl>(ctl::source_data::kQuality)->selectAll();
+    d.SendCommand(te::kPaste);  // Paste into the quality field: one character fits
+    EXPECT_EQ(d.ItemText(ctl::source_data::kQuality), "P");
+    d.SendCommand(te::kUndo);
+    EXPECT_EQ(d.ItemText(ctl::source_data::kQuality), "0");
 
     text->setFocus();
-    d.SendCommand(24325);
-    EXPECT_EQ(d.ItemText(101), "Parish register");
+    d.SendCommand(te::kUndo);
+    EXPECT_EQ(d.ItemText(ctl::source_data::kText), "Parish register");
     text->selectAll();
-    d.SendCommand(24321);  // Copy
-    d.ItemAs<EditControl>(102)->setFocus();
-    d.ItemAs<EditControl>(102)->clear();
-    d.SendCommand(24322);
-    EXPECT_EQ(d.ItemText(102), "P");
-    d.Press(103);
+    d.SendCommand(te::kCopy);
+    d.ItemAs<EditControl>(ctl::source_data::kQuality)->setFocus();
+    d.ItemAs<EditControl>(ctl::source_data::kQuality)->clear();
+    d.SendCommand(te::kPaste);
+    EXPECT_EQ(d.ItemText(ctl::source_data::kQuality), "P");
+    d.Press(ctl::source_data::kOkButton);
   });
   EXPECT_EQ(event.source.text(), "Parish register");
   EXPECT_EQ(event.quality(), "P");

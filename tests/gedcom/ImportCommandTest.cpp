@@ -15,6 +15,8 @@
 #include "platform/Dialog.h"
 #include "platform/Messages.h"
 #include "platform/TextCodec.h"
+#include "resources/ids/GedcomIds.h"
+#include "resources/ids/HelpIds.h"
 #include "tests/gedcom/CommandFixture.h"
 #include "tests/gedcom/GedcomFixtures.h"
 
@@ -145,11 +147,11 @@ TEST_F(ImportCommandTest, ReplacesTheDatabaseAndShowsTheResult) {
   EXPECT_TRUE(result.isVisible());
   EXPECT_FALSE(result.isModal());
   EXPECT_EQ(result.windowTitle(), "Import result");
-  EXPECT_EQ(result.ItemText(100), "2");
-  EXPECT_EQ(result.ItemText(101), "1");
-  EXPECT_EQ(result.ItemText(102), "2");
-  EXPECT_EQ(result.ItemText(103), "Aino Virtanen");
-  const auto* list = result.ItemAs<ListBoxControl>(200);
+  EXPECT_EQ(result.ItemText(ctl::import_status::kPersons), "2");
+  EXPECT_EQ(result.ItemText(ctl::import_status::kFamilies), "1");
+  EXPECT_EQ(result.ItemText(ctl::import_status::kUnknownTags), "2");
+  EXPECT_EQ(result.ItemText(ctl::import_status::kSentBy), "Aino Virtanen");
+  const auto* list = result.ItemAs<ListBoxControl>(ctl::import_status::kUnknownLines);
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->Count(), 2);
   EXPECT_EQ(list->item(0)->text(), "2 NAME Other Program");
@@ -166,18 +168,18 @@ TEST_F(ImportCommandTest, ResultWindowKeepsUnknownSenderAndGivesHelpUntilOk) {
   const std::vector<Dialog*> windows = ResultWindows();
   ASSERT_EQ(windows.size(), 1u);
   QPointer<Dialog> result = windows.front();
-  EXPECT_EQ(result->ItemText(100), "1");
-  EXPECT_EQ(result->ItemText(101), "0");
-  EXPECT_EQ(result->ItemText(102), "0");
-  EXPECT_EQ(result->ItemText(103), "???");
-  EXPECT_EQ(result->ItemAs<ListBoxControl>(200)->Count(), 0);
+  EXPECT_EQ(result->ItemText(ctl::import_status::kPersons), "1");
+  EXPECT_EQ(result->ItemText(ctl::import_status::kFamilies), "0");
+  EXPECT_EQ(result->ItemText(ctl::import_status::kUnknownTags), "0");
+  EXPECT_EQ(result->ItemText(ctl::import_status::kSentBy), "???");
+  EXPECT_EQ(result->ItemAs<ListBoxControl>(ctl::import_status::kUnknownLines)->Count(), 0);
 
-  result->Press(999);
+  result->Press(ctl::kHelp);
   EXPECT_EQ(app.help().lastCommand(), HelpCommand::Context);
-  EXPECT_EQ(app.help().lastContext(), 12);
+  EXPECT_EQ(app.help().lastContext(), help_id::kImportResult);
   EXPECT_TRUE(result->isVisible());
 
-  result->Press(300);
+  result->Press(ctl::import_status::kOkButton);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(result.isNull());
 }

@@ -11,7 +11,7 @@
 namespace talvikko::testing {
 namespace {
 
-constexpr int kImportCommand = 1105, kExportCommand = 1106;
+constexpr int kImportCommand = menu_id::main::kImport, kExportCommand = menu_id::main::kExport;
 
 using MainMenuCommandTest = CommandTest;
 

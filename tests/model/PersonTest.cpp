@@ -9,6 +9,7 @@
 
 #include "model/ListMove.h"
 #include "resources/StringTable.h"
+#include "resources/ids/TextIds.h"
 
 namespace talvikko {
 namespace {
@@ -55,7 +56,7 @@ TEST(PersonItems, EachItemReadsItsDatumWithItsMark) {
     p.Event(e).source.Set("S" + std::to_string(e));
     p.Event(e).SetQuality(std::to_string(e));
   }
-  const std::string c = LoadText(130), b = LoadText(131), s = LoadText(132);
+  const std::string c = LoadText(text_id::kChristeningMark), b = LoadText(text_id::kBurialMark), s = LoadText(text_id::kSpouseMark);
   const struct {
     int item;
     std::string plain;
@@ -84,7 +85,7 @@ TEST(PersonItems, OneCharacterTextGetsNoMark) {
   EXPECT_EQ(ItemText(p, 16, true), "A");
   EXPECT_EQ(ItemText(p, 2, true), "5");
   p.Slot(kSlotName).Set("Al");
-  EXPECT_EQ(ItemText(p, 16, true), LoadText(132) + "Al");
+  EXPECT_EQ(ItemText(p, 16, true), LoadText(text_id::kSpouseMark) + "Al");
 }
 
 TEST(PersonFields, CodesSetTheirDatum) {

@@ -157,8 +157,8 @@ TEST_P(FieldRightButtonTest, OnlyTheParentFieldsAskToSwitchParents) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, FieldRightButtonTest,
-                         ::testing::Values(RightButton{kIndividual, {}}, RightButton{kFather, {{1000, 0, 0}}},
-                                           RightButton{kMother, {{1000, 0, 0}}}));
+                         ::testing::Values(RightButton{kIndividual, {}}, RightButton{kFather, {{ctl::family_edit::kSwitchParents, 0, 0}}},
+                                           RightButton{kMother, {{ctl::family_edit::kSwitchParents, 0, 0}}}));
 
 struct CursorChange {
   int control;

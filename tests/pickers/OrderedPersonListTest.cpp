@@ -140,12 +140,12 @@ TEST_F(OrderedListTest, TheLineSelectedByAClickIsYellowOnBlackUntilTheListIsDraw
 TEST_F(OrderedListTest, MovingWithNoLineChosenAsksForAPersonFirst) {
   PickerDialog& d = OpenDialog();
   FillLists(d, hans);
-  seam.ExpectPopup(401).ExpectMessage("You must first choose a person");
+  seam.ExpectPopup(kMoveUpItem).ExpectMessage("You must first choose a person");
   // Below the last line, so that the click chooses nothing.
   QTest::mouseClick(d.spouses->viewport(), Qt::RightButton, {}, QPoint(10, d.spouses->viewport()->height() - 3));
 
   EXPECT_EQ(seam.LastPopupItems(),
-            (std::vector<std::pair<int, QString>>{{401, "Move one step up"}, {402, "Move one step down"}}));
+            (std::vector<std::pair<int, QString>>{{kMoveUpItem, "Move one step up"}, {kMoveDownItem, "Move one step down"}}));
   EXPECT_EQ(seam.LastPopupPoint(), QPoint(d.spouses->width(), 0));
   EXPECT_EQ(seam.Beeps(), 1);
   EXPECT_EQ(seam.LastCaption(), "Message");
@@ -180,8 +180,10 @@ TEST_P(MoveMenuTest, TheRightButtonChoosesTheLineAndTheMenuAsksTheDialogToMoveIt
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, MoveMenuTest,
-    ::testing::Values(MoveRequest{kSpouses, 1, 401, {{kSpouses, notify::kSelChange, 0}, {252, 0, MakeLong(1, 2)}}},
-                      MoveRequest{kChildren, 0, 402, {{kChildren, notify::kSelChange, 0}, {250, 0, MakeLong(2, 1)}}},
+    ::testing::Values(MoveRequest{kSpouses, 1, kMoveUpItem,
+                                  {{kSpouses, notify::kSelChange, 0}, {kSpouses + kMoveCommandOffset, 0, MakeLong(1, 2)}}},
+                      MoveRequest{kChildren, 0, kMoveDownItem,
+                                  {{kChildren, notify::kSelChange, 0}, {kChildren + kMoveCommandOffset, 0, MakeLong(2, 1)}}},
                       MoveRequest{kSpouses, 0, 0, {{kSpouses, notify::kSelChange, 0}}}));
 
 }  // namespace

@@ -15,19 +15,29 @@
 #include "dialogkit/PersonField.h"
 #include "dialogkit/PersonPickers.h"
 #include "platform/Messages.h"
+#include "resources/ids/EntryIds.h"
+#include "resources/ids/MenuIds.h"
 #include "shell/AppState.h"
 #include "tests/support/ScriptedSeam.h"
 
 namespace talvikko::testing {
 
-inline constexpr int kAllPersons = 201;  // picker with dragging
-inline constexpr int kProband = 101;     // picker without dragging
-inline constexpr int kChooser = 129;     // combo
-inline constexpr int kIndividual = 222;
-inline constexpr int kFather = 223;
-inline constexpr int kMother = 224;
-inline constexpr int kChildren = 200;
-inline constexpr int kSpouses = 202;
+// The family relations dialog's ids, where the ids themselves matter (the parent fields),
+// and ids of this dialog's own for the pickers without dragging.
+inline constexpr int kAllPersons = ctl::family_edit::kPersons;  // picker with dragging
+inline constexpr int kProband = 101;                            // picker without dragging
+inline constexpr int kChooser = 129;                            // combo
+inline constexpr int kIndividual = ctl::family_edit::kIndividual;
+inline constexpr int kFather = ctl::family_edit::kFather;
+inline constexpr int kMother = ctl::family_edit::kMother;
+inline constexpr int kChildren = ctl::family_edit::kChildren;
+inline constexpr int kSpouses = ctl::family_edit::kSpouses;
+
+// The items of the person lists' pop-up menus.
+inline constexpr int kListSort = menu_id::person_popup::kFirstListSort;
+inline constexpr int kComboSort = menu_id::person_popup::kFirstComboSort;
+inline constexpr int kMoveUpItem = menu_id::person_popup::kMoveUp;
+inline constexpr int kMoveDownItem = menu_id::person_popup::kMoveDown;
 
 inline const DialogTemplate kPickers = {
     "PICKERS",
@@ -43,7 +53,7 @@ inline const DialogTemplate kPickers = {
         {ControlKind::Edit, kMother, "", kWsTabStop, 175, 70, 90, 12},
         {ControlKind::ListBox, kSpouses, "", kLbsOwnerDrawFixed | kLbsNotify | kWsVScroll, 5, 90, 80, 45},
         {ControlKind::ListBox, kChildren, "", kLbsOwnerDrawFixed | kLbsNotify | kWsVScroll, 90, 90, 80, 45},
-        {ControlKind::DefButton, 1, "OK", kWsTabStop, 220, 140, 40, 14},
+        {ControlKind::DefButton, ctl::kOk, "OK", kWsTabStop, 220, 140, 40, 14},
     }};
 
 struct Command {
@@ -78,7 +88,7 @@ class PickerDialog : public DialogBase {
   PersonPickerList* allPersons;
   PersonPickerList* proband;
   PersonPickerCombo* chooser;
-  std::vector<PersonField*> fields;  // 222, 223, 224
+  std::vector<PersonField*> fields;  // the individual, the father and the mother
   OrderedPersonList* spouses;
   OrderedPersonList* children;
 

@@ -83,10 +83,10 @@ TEST_P(ListSortMenuTest, ChoosingASortOrderRefillsOnlyThisPicker) {
   seam.ExpectPopup(GetParam().item);
   QTest::mouseClick(d.proband->viewport(), Qt::RightButton, {}, LineCentre(*d.proband, 1));
 
-  EXPECT_EQ(seam.LastPopupItems(), (std::vector<std::pair<int, QString>>{{401, "Sort by first name"},
-                                                                         {402, "Sort by lastname"},
-                                                                         {403, "Sort by reference"},
-                                                                         {404, "Sort by date of birth"}}));
+  EXPECT_EQ(seam.LastPopupItems(), (std::vector<std::pair<int, QString>>{{kListSort, "Sort by first name"},
+                                                                         {kListSort + 1, "Sort by lastname"},
+                                                                         {kListSort + 2, "Sort by reference"},
+                                                                         {kListSort + 3, "Sort by date of birth"}}));
   EXPECT_EQ(seam.LastPopupPoint(), QPoint(d.proband->width(), 0));
   EXPECT_EQ(d.proband->sortKind(), GetParam().kind);
   EXPECT_EQ(Lines(*d.proband), GetParam().lines);
@@ -102,17 +102,17 @@ TEST_P(ListSortMenuTest, ChoosingASortOrderRefillsOnlyThisPicker) {
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, ListSortMenuTest,
-    ::testing::Values(SortChoice{401, kSortFirstName, {"Ane Olsen", "Hans Jensen", "Kari Dahl"}, "Ane Olsen"},
-                      SortChoice{402, kSortLastName, {"Dahl, Kari", "Jensen, Hans", "Olsen, Ane"}, "Kari Dahl"},
-                      SortChoice{403, kSortReference, {"A7", "B3", "C1"}, "Hans Jensen"},
-                      SortChoice{404, kSortBirthDate, {"Kari Dahl", "Hans Jensen", "Ane Olsen"}, "Kari Dahl"},
+    ::testing::Values(SortChoice{kListSort, kSortFirstName, {"Ane Olsen", "Hans Jensen", "Kari Dahl"}, "Ane Olsen"},
+                      SortChoice{kListSort + 1, kSortLastName, {"Dahl, Kari", "Jensen, Hans", "Olsen, Ane"}, "Kari Dahl"},
+                      SortChoice{kListSort + 2, kSortReference, {"A7", "B3", "C1"}, "Hans Jensen"},
+                      SortChoice{kListSort + 3, kSortBirthDate, {"Kari Dahl", "Hans Jensen", "Ane Olsen"}, "Kari Dahl"},
                       SortChoice{0, kSortReference, {"A7", "B3", "C1"}, "Hans Jensen"}));
 
 TEST_F(PickerTest, TheSortOrderChosenLastsOnlyAsLongAsThePicker) {
   AddPerson("Ane Olsen");
   AddPerson("Hans Jensen");
   PickerDialog& d = OpenDialog();
-  seam.ExpectPopup(402);
+  seam.ExpectPopup(kListSort + 1);
   QTest::mouseClick(d.proband->viewport(), Qt::RightButton);
   ASSERT_EQ(d.proband->sortKind(), kSortLastName);
   EXPECT_EQ(Lines(*d.proband), (Lines_{"Jensen, Hans", "Olsen, Ane"}));
@@ -138,13 +138,13 @@ TEST_F(PickerTest, TheRightButtonInTheComboEditPartOpensItsSortMenu) {
   AddPerson("Ane Olsen");
   AddPerson("Hans Jensen");
   PickerDialog& d = OpenDialog();
-  seam.ExpectPopup(202);
+  seam.ExpectPopup(kComboSort + 1);
   QTest::mousePress(d.chooser->lineEdit(), Qt::RightButton);
   QTest::mouseRelease(d.chooser->lineEdit(), Qt::RightButton);
 
   ASSERT_EQ(seam.LastPopupItems().size(), 4u);
-  EXPECT_EQ(seam.LastPopupItems().front(), (std::pair<int, QString>{201, "Sort by first name"}));
-  EXPECT_EQ(seam.LastPopupItems().back(), (std::pair<int, QString>{204, "Sort by date of birth"}));
+  EXPECT_EQ(seam.LastPopupItems().front(), (std::pair<int, QString>{kComboSort, "Sort by first name"}));
+  EXPECT_EQ(seam.LastPopupItems().back(), (std::pair<int, QString>{kComboSort + 3, "Sort by date of birth"}));
   EXPECT_EQ(d.chooser->sortKind(), kSortLastName);
   EXPECT_EQ(Lines(*d.chooser), (Lines_{"Jensen, Hans", "Olsen, Ane"}));
   EXPECT_EQ(d.chooser->Selection(), -1);

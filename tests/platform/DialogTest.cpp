@@ -202,7 +202,7 @@ TEST(Dialog, ScriptFailsWhenTheExpectedDialogIsNotShown) {
     ::testing::ScopedFakeTestPartResultReporter reporter(
         ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
     ScriptedSeam seam;
-    seam.ExpectDialogPress("OMTALVIK_F", 1);
+    seam.ExpectDialogPress("OMTALVIK_F", ctl::kOk);
     Dialog d(nullptr, "SAVEQUESTION");
     EXPECT_EQ(d.Execute(), kIdCancel);
   }

@@ -1,7 +1,10 @@
 #include "platform/HelpEngine.h"
 
+#include <QFile>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
+
+#include "resources/ids/HelpIds.h"
 
 namespace talvikko {
 namespace {
@@ -13,17 +16,28 @@ TEST(HelpEngine, TheBuiltInHelpFileStandsInWhenNoneIsInstalled) {
 
 TEST(HelpEngine, AMissingHelpFileIsReportedInTheHelpWindowAndQuitClosesIt) {
   HelpEngine help;
-  help.WinHelp(nullptr, "NOSUCH.HLP", HelpCommand::Context, 14);
+  help.WinHelp(nullptr, "NOSUCH.HLP", HelpCommand::Context, help_id::kTreeWindow);
   auto* window = qobject_cast<QTextBrowser*>(help.HelpWindow());
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(window->toPlainText(), "The help file cannot be found");
-  EXPECT_EQ(help.lastContext(), 14);
+  EXPECT_EQ(help.lastContext(), help_id::kTreeWindow);
 
   help.WinHelp(nullptr, "NOSUCH.HLP", HelpCommand::Quit, 0);
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(help.lastCommand(), HelpCommand::Quit);
   EXPECT_EQ(help.commandCount(), 2);
+}
+
+TEST(HelpEngine, EveryContextTheProgramOpensHasItsTopic) {
+  QFile file(HelpEngine::LocateHelpFile("TALVIKEN.HLP"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString help = QString::fromUtf8(file.readAll());
+  for (const int context : {help_id::kIntroduction, help_id::kPersonData, help_id::kFamilyRelations,
+                            help_id::kImportResult, help_id::kTreeSetup, help_id::kTreeWindow, help_id::kTreePrintWindow,
+                            help_id::kStatistics, help_id::kPrintoutSelection, help_id::kPrintoutWindow,
+                            help_id::kGeneralSetup, help_id::kDateConversion})
+    EXPECT_TRUE(help.contains(QStringLiteral("<a name=\"context-%1\">").arg(context))) << context;
 }
 
 }  // namespace

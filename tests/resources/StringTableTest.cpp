@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "resources/ids/TextIds.h"
+
 namespace talvikko {
 namespace {
 
@@ -37,11 +39,11 @@ TEST(StringTable, TextsSpelledExactly) {
     const char* text;
   };
   const Case cases[] = {
-      {0, "xxx"},
-      {27, "No data fullfills the criteria"},
-      {48, "Message"},
+      {text_id::kMonthNames, "xxx"},
+      {text_id::kNoDataFulfils, "No data fullfills the criteria"},
+      {text_id::kMessageCaption, "Message"},
       {56, "    Free format"},
-      {131, "b "},
+      {text_id::kBurialMark, "b "},
       {237, " years"},
       {250, "The printout consists of appx. "},
   };

@@ -13,8 +13,11 @@
 #include "model/FileBytes.h"
 #include "model/Profile.h"
 #include "platform/Bitmaps.h"
+#include "resources/ids/EntryIds.h"
+#include "resources/ids/HelpIds.h"
 #include "resources/ids/MenuIds.h"
 #include "resources/ids/ShellIds.h"
+#include "resources/ids/TreesIds.h"
 #include "shell/Application.h"
 #include "shell/Messages.h"
 #include "tests/support/ScriptedSeam.h"
@@ -23,6 +26,7 @@ namespace talvikko {
 namespace {
 
 namespace fs = std::filesystem;
+namespace cmd = menu_id::main;
 using testing::ScriptedSeam;
 
 class MainWindowTest : public ::testing::Test {
@@ -86,7 +90,7 @@ TEST_F(MainWindowTest, NarrowWindowShowsTheMiddleOfTheLogo) {
 TEST_F(MainWindowTest, SaveAsRightAfterStartWritesTheEmptyDatabase) {
   MainWindow w(app);
   seam.ExpectSaveFile(Path("empty.gen"));
-  w.SendCommand(1104);
+  w.SendCommand(cmd::kSaveAs);
   EXPECT_EQ(ReadFileBytes(dir / "empty.gen"),
             (std::vector<uint8_t>{0xEC, 0x03, 0, 0, 10, 0, 5, 0, 0xED, 0x03, 0, 0, 10, 0, 5, 0}));
   EXPECT_EQ(seam.LastPattern(), "*.GEN");
@@ -96,7 +100,7 @@ TEST_F(MainWindowTest, SaveAsRightAfterStartWritesTheEmptyDatabase) {
 TEST_F(MainWindowTest, SaveAsGivesATypedNameTheDatabaseExtension) {
   MainWindow w(app);
   seam.ExpectSaveFile(Path("mytree"));
-  w.SendCommand(1104);
+  w.SendCommand(cmd::kSaveAs);
   EXPECT_TRUE(fs::exists(dir / "mytree.GEN"));
   EXPECT_FALSE(fs::exists(dir / "mytree"));
   EXPECT_EQ(app.db().currentFileName, (dir / "mytree.GEN").string());
@@ -109,7 +113,7 @@ TEST_F(MainWindowTest, CaptionShowsCapitalsWhileTheFileNameKeepsItsCase) {
   ASSERT_TRUE(ReplaceFileBytes(dir / "family.gen", DatabaseFileBytes(saved.persons, saved.families)));
   MainWindow w(app);
   seam.ExpectOpenFile(Path("family.gen"));
-  w.SendCommand(1102);
+  w.SendCommand(cmd::kOpen);
   EXPECT_EQ(w.windowTitle(), Path("family.gen").toUpper());
   EXPECT_EQ(app.db().currentFileName, (dir / "family.gen").string());
   EXPECT_EQ(app.db().persons.count(), 1);
@@ -117,7 +121,7 @@ TEST_F(MainWindowTest, CaptionShowsCapitalsWhileTheFileNameKeepsItsCase) {
   // Save writes where the file really is and leaves the caption alone.
   app.db().dataChanged = true;
   w.setWindowTitle("unchanged");
-  w.SendCommand(1103);
+  w.SendCommand(cmd::kSave);
   EXPECT_FALSE(app.db().dataChanged);
   EXPECT_EQ(w.windowTitle(), "unchanged");
   EXPECT_FALSE(fs::exists(dir / "FAMILY.GEN"));
@@ -129,8 +133,8 @@ TEST_F(MainWindowTest, AFileThatCannotBeReadKeepsTheDatabaseAndTheProgramRunning
   app.db().persons.Append(std::make_unique<Person>(1));
   seam.ExpectOpenFile(Path("missing.gen")).ExpectMessage("The file cannot be opened");
   seam.ExpectOpenFile(Path("damaged.gen")).ExpectMessage("The file is damaged or is not a Talvikko database");
-  w.SendCommand(1102);
-  w.SendCommand(1102);
+  w.SendCommand(cmd::kOpen);
+  w.SendCommand(cmd::kOpen);
   EXPECT_EQ(w.windowTitle(), "NONAME.GEN");
   EXPECT_EQ(app.db().currentFileName, "NONAME.GEN");
   EXPECT_EQ(app.db().persons.count(), 1);
@@ -146,7 +150,7 @@ TEST_F(MainWindowTest, ClosingStoresThePlaceAndWritesTheProfileEvenWhenNotSaving
   seam.ExpectDialogPress("SAVEQUESTION", ctl::savequestion::kNo);
   bool closed = false;
   QObject::connect(&w, &MainWindow::Closed, [&] { closed = true; });
-  w.SendCommand(1107);
+  w.SendCommand(cmd::kExit);
   EXPECT_TRUE(closed);
   const auto bytes = ReadFileBytes(dir / kProfileFileName);
   ASSERT_TRUE(bytes);
@@ -279,19 +283,19 @@ TEST_F(MainWindowTest, DamagedProfileGivesInstallationValuesAndAMessage) {
 TEST_F(MainWindowTest, AboutBoxShowsTheVersion) {
   MainWindow w(app);
   seam.ExpectDialog("OMTALVIK_F", [](Dialog& d) {
-    EXPECT_EQ(d.ItemText(100), "Version 1.00");
+    EXPECT_EQ(d.ItemText(ctl::omtalvik_f::kVersion), "Version 1.00");
     EXPECT_EQ(d.windowTitle(), "Untitled Dialog");
-    d.Press(1);
+    d.Press(ctl::kOk);
   });
-  w.SendCommand(1903);
+  w.SendCommand(cmd::kAbout);
 }
 
 TEST_F(MainWindowTest, HelpMenuOpensTheIndexAndTheIntroduction) {
   MainWindow w(app);
-  w.SendCommand(1901);
+  w.SendCommand(cmd::kHelpIndex);
   EXPECT_EQ(app.help().lastCommand(), HelpCommand::Index);
-  w.SendCommand(1902);
-  EXPECT_EQ(app.help().lastContext(), 1);
+  w.SendCommand(cmd::kIntroduction);
+  EXPECT_EQ(app.help().lastContext(), help_id::kIntroduction);
   ASSERT_NE(app.help().HelpWindow(), nullptr);
   EXPECT_TRUE(app.help().HelpWindow()->isVisible());
 }
@@ -302,8 +306,8 @@ TEST_F(MainWindowTest, NewAsksToSaveAndEmptiesTheDatabase) {
   app.db().dataChanged = true;
   app.db().hasFileName = true;
   app.db().currentFileName = (dir / "kept.gen").string();
-  seam.ExpectDialogPress("SAVEQUESTION", 1);
-  w.SendCommand(1101);
+  seam.ExpectDialogPress("SAVEQUESTION", ctl::savequestion::kYes);
+  w.SendCommand(cmd::kNew);
   EXPECT_TRUE(fs::exists(dir / "kept.gen"));
   EXPECT_EQ(app.db().persons.count(), 0);
   EXPECT_EQ(w.windowTitle(), "NONAME.GEN");
@@ -312,9 +316,9 @@ TEST_F(MainWindowTest, NewAsksToSaveAndEmptiesTheDatabase) {
 
 TEST_F(MainWindowTest, DataMenuOpensThePersonDialogAndTheFamilyRelations) {
   MainWindow w(app);
-  seam.ExpectDialogPress("PERSON_DATA2", 183);  // "&Exit"
-  w.SendCommand(1401);
-  w.SendCommand(1404);
+  seam.ExpectDialogPress("PERSON_DATA2", ctl::person_data2::kExit);
+  w.SendCommand(cmd::kPersons);
+  w.SendCommand(cmd::kFamilies);
   auto* family = w.findChild<FamilyEditDialog*>();
   ASSERT_NE(family, nullptr);
   EXPECT_TRUE(family->isWindow() && family->isVisible());  // modeless: a window of its own
@@ -328,9 +332,9 @@ TEST_F(MainWindowTest, TreesMenuOpensTheTreeSetupForEachKind) {
   for (int kind = 0; kind < 3; ++kind) {
     seam.ExpectDialog("TREE_SETUP", [&, kind](Dialog& d) {
       EXPECT_EQ(d.windowTitle(), captions[kind]);
-      d.Press(141);  // "&Exit"
+      d.Press(ctl::tree_setup::kExit);
     });
-    w.SendCommand(1201 + kind);
+    w.SendCommand(cmd::kAncestorTree + kind);
   }
 }
 

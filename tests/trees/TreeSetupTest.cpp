@@ -16,19 +16,18 @@
 #include "tests/support/FamilyBuilder.h"
 #include "dialogkit/PersonPickers.h"
 #include "shell/Application.h"
+#include "resources/ids/HelpIds.h"
+#include "resources/ids/TreesIds.h"
 #include "tests/support/ScriptedSeam.h"
 #include "trees/TreeWindow.h"
 
 namespace talvikko::test {
 namespace {
 
-constexpr int kProband = 101;
-constexpr int kScreen = 120;
-constexpr int kPrinter = 121;
-constexpr int kOk = 140;
-constexpr int kExit = 141;
-constexpr int kGenerations = 170;
-constexpr int kSpouseBox = 166;
+namespace ts = ctl::tree_setup;
+using ts::kProband, ts::kScreen, ts::kPrinter, ts::kExit, ts::kGenerations;
+constexpr int kOk = ts::kOkButton;
+constexpr int kSpouseBox = ts::kSpouse;
 
 std::vector<TreeWindow*> TreeWindows() {
   std::vector<TreeWindow*> windows;
@@ -64,10 +63,10 @@ class TreeSetupTest : public ::testing::Test {
     FAIL() << "person " << person << " is not in the picker";
   }
 
-  // The dialog's data boxes 152-166 as flags 2-16.
+  // The dialog's data boxes from the birth date to the spouses, as flags 2-16.
   std::vector<int> BoxStates() const {
     std::vector<int> states;
-    for (int id = 152; id <= 166; ++id) states.push_back(dialog->CheckState(id));
+    for (int id = ts::kBirthDate; id <= ts::kSpouse; ++id) states.push_back(dialog->CheckState(id));
     return states;
   }
 
@@ -92,18 +91,18 @@ TEST_P(TreeSetupKindTest, StartsWithTheStoredFlagsNinetyNineGenerationsAndTheScr
   EXPECT_EQ(d.windowTitle(), GetParam().caption);
   // The installation values: birth date and death date only.
   std::vector<int> expected(15, 0);
-  expected[152 - 152] = expected[156 - 152] = 1;
+  expected[ts::kBirthDate - ts::kBirthDate] = expected[ts::kDeathDate - ts::kBirthDate] = 1;
   EXPECT_EQ(BoxStates(), expected);
   EXPECT_EQ(d.ItemText(kGenerations), "99");
   EXPECT_EQ(d.CheckState(kScreen), 1);
   EXPECT_EQ(d.CheckState(kPrinter), 0);
-  EXPECT_EQ(d.ItemText(163), app.settings().FreeFieldLabel(1));
-  EXPECT_EQ(d.ItemText(164), "Religion");
+  EXPECT_EQ(d.ItemText(ts::kFreeField1), app.settings().FreeFieldLabel(1));
+  EXPECT_EQ(d.ItemText(ts::kFreeField2), "Religion");
   EXPECT_EQ(d.Item(kSpouseBox)->isVisible(), GetParam().spouseShown);
-  EXPECT_EQ(d.Item(152)->accessibleName(), "Birth date");
-  EXPECT_EQ(d.Item(159)->accessibleName(), "Burial place");
-  EXPECT_EQ(d.Item(161)->accessibleName(), "Occupation");
-  EXPECT_EQ(d.Item(164)->accessibleName(), "Religion");
+  EXPECT_EQ(d.Item(ts::kBirthDate)->accessibleName(), "Birth date");
+  EXPECT_EQ(d.Item(ts::kBurialPlace)->accessibleName(), "Burial place");
+  EXPECT_EQ(d.Item(ts::kOccupation)->accessibleName(), "Occupation");
+  EXPECT_EQ(d.Item(ts::kFreeField2)->accessibleName(), "Religion");
   EXPECT_EQ(d.Item(kProband)->accessibleName(), "Proband");
 }
 
@@ -115,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TreeSetupKindTest,
 TEST_F(TreeSetupTest, OkWithoutAProbandStoresTheFlagsAndOpensNothing) {
   family.AddPerson("Pa");
   TreeSetupDialog& d = OpenDialog(TreeKind::Combination);
-  for (int id : {152, 153, 161}) QTest::mouseClick(d.Item(id), Qt::LeftButton);
+  for (int id : {ts::kBirthDate, ts::kBirthPlace, ts::kOccupation}) QTest::mouseClick(d.Item(id), Qt::LeftButton);
   d.Press(kOk);
   EXPECT_TRUE(TreeWindows().empty());
   EXPECT_FALSE(d.Ended());
@@ -131,7 +130,7 @@ TEST_F(TreeSetupTest, OkWithoutAProbandStoresTheFlagsAndOpensNothing) {
   const std::vector<int> shown = BoxStates();
   OpenDialog(TreeKind::Combination);
   EXPECT_EQ(BoxStates(), shown);
-  EXPECT_EQ(BoxStates()[153 - 152], 1);
+  EXPECT_EQ(BoxStates()[ts::kBirthPlace - ts::kBirthDate], 1);
 }
 
 TEST_F(TreeSetupTest, TheHiddenSpouseBoxWritesTheStoredFlagBack) {
@@ -146,7 +145,7 @@ TEST_F(TreeSetupTest, LettersInTheGenerationsFieldMakeOkDoNothing) {
   const int proband = family.AddPerson("Pa");
   TreeSetupDialog& d = OpenDialog(TreeKind::Descendant);
   ChooseProband(proband);
-  QTest::mouseClick(d.Item(160), Qt::LeftButton);
+  QTest::mouseClick(d.Item(ts::kMaidenName), Qt::LeftButton);
   const TreeItemFlags before = app.settings().TreeItems(2);
   d.SetItemText(kGenerations, "9x");
   d.Press(kOk);
@@ -201,8 +200,8 @@ TEST_F(TreeSetupTest, ThePrinterDestinationOpensNoTreeWindow) {
 
 TEST_F(TreeSetupTest, ExitEndsTheDialogAndHelpOpensItsTopic) {
   TreeSetupDialog& d = OpenDialog(TreeKind::Ancestor);
-  d.Press(999);
-  EXPECT_EQ(app.help().lastContext(), 13);
+  d.Press(ctl::kHelp);
+  EXPECT_EQ(app.help().lastContext(), help_id::kTreeSetup);
   EXPECT_FALSE(d.Ended());
   d.Press(kExit);
   EXPECT_TRUE(d.Ended());

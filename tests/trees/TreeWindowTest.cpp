@@ -17,13 +17,15 @@
 
 #include "tests/support/FamilyBuilder.h"
 #include "shell/Application.h"
+#include "resources/ids/HelpIds.h"
+#include "resources/ids/MenuIds.h"
 #include "tests/support/ScriptedSeam.h"
 #include "trees/TreeView.h"
 
 namespace talvikko::test {
 namespace {
 
-constexpr int kModeCommand = 101;
+constexpr int kModeCommand = menu_id::tree_window::kOverview;
 
 void Settle() {
   QCoreApplication::sendPostedEvents();
@@ -254,10 +256,10 @@ TEST_F(TreeWindowTest, PaintsTheTreeInItsColoursAndTheRectangleWithXor) {
 
 TEST_F(TreeWindowTest, ExitHelpAndAReplacedDatabaseClose) {
   auto w = Open(family.AddPerson("Pa"), TreeKind::Ancestor);
-  w->SendCommand(999);
-  EXPECT_EQ(app.help().lastContext(), 14);
+  w->SendCommand(menu_id::tree_window::kHelp);
+  EXPECT_EQ(app.help().lastContext(), help_id::kTreeWindow);
   EXPECT_TRUE(w->isVisible());
-  w->SendCommand(100);
+  w->SendCommand(menu_id::tree_window::kExit);
   EXPECT_FALSE(w->isVisible());
 
   auto other = Open(1, TreeKind::Descendant);
