@@ -144,6 +144,25 @@ TEST_F(StatisticsTest, AncestorsAlongTwoLinesAreCountedTwiceAndDescendantsBelowT
             "Age at death for ancestors of Child");
 }
 
+TEST_F(StatisticsTest, AncestorsAlongManyLinesAreCountedPastSixteenBits) {
+  // Sixteen generations of a brother and sister who marry: each generation back doubles the
+  // lines, so the child and his ancestors are counted 2^17 - 1 times.
+  int father = Person("Father", "01 Jan 1900");
+  int mother = Person("Mother", "01 Jan 1900");
+  const int child = Person("Child", "01 Jan 1900");
+  AddFamily(father, mother, {child});
+  for (int generation = 1; generation < 16; ++generation) {
+    const int grandfather = Person("Grandfather", "01 Jan 1900");
+    const int grandmother = Person("Grandmother", "01 Jan 1900");
+    AddFamily(grandfather, grandmother, {father, mother});
+    father = grandfather;
+    mother = grandmother;
+  }
+  const StatisticsResults r = Compute(StatisticKind::MonthOfBirth, StatisticScope::AncestorsOf, child);
+  EXPECT_EQ(r.total, 131071u);
+  EXPECT_EQ(r.counts[1], 100);
+}
+
 TEST_F(StatisticsTest, AScopeOfAPersonWithoutAPersonChangesNothing) {
   Person("Anna", "01 Jan 1900");
   StatisticsResults r = Compute(StatisticKind::MonthOfBirth);
