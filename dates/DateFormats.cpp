@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "resources/StringTable.h"
+#include "resources/ids/TextIds.h"
+
 namespace talvikko {
 namespace {
 
@@ -23,6 +26,11 @@ constexpr std::array<DateFormat, kDateFormatCount> kFormats = {{
 const DateFormat& DateFormatOf(int format) {
   if (format < 0 || format >= kDateFormatCount) return kFormats[kFreeFormat];
   return kFormats[static_cast<std::size_t>(format)];
+}
+
+std::string DateFormatLine(int format) {
+  if (!IsFixedFormat(format)) return LoadText(text_id::kFreeFormatLine);
+  return "    " + std::string(DateFormatOf(format).sample);
 }
 
 }  // namespace talvikko

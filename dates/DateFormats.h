@@ -2,6 +2,7 @@
 // The date formats the user can work in: free format and seven fixed layouts, each with its
 // sample text, field order and separators.
 
+#include <string>
 #include <string_view>
 
 namespace talvikko {
@@ -23,5 +24,10 @@ inline constexpr bool IsFixedFormat(int format) { return format > kFreeFormat &&
 // The layout of a format number; a number outside 1-7 gives the free format, whose texts are
 // never checked.
 const DateFormat& DateFormatOf(int format);
+
+// The line that stands for a format (0-7) in the format lists of the date conversion and the
+// general setup: four blanks and the format's sample, the free format's line from the string
+// table.
+std::string DateFormatLine(int format);
 
 }  // namespace talvikko
