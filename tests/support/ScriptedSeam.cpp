@@ -121,7 +121,8 @@ std::optional<QString> ScriptedSeam::SaveFileName(QWidget*, const QString& patte
   return step ? step->file : std::nullopt;
 }
 
-std::optional<LogFont> ScriptedSeam::ChooseFont(QWidget*, const LogFont&, QPrinter&) {
+std::optional<LogFont> ScriptedSeam::ChooseFont(QWidget*, const LogFont& initial, QPrinter&) {
+  lastInitialFont_ = initial;
   const auto step = Take(Kind::Font, "font dialog");
   return step ? step->font : std::nullopt;
 }

@@ -46,6 +46,8 @@ class ScriptedSeam : public ModalSeam {
   MessageIcon LastIcon() const { return lastIcon_; }
   QString LastPattern() const { return lastPattern_; }
   QString LastProposed() const { return lastProposed_; }
+  // The font the last font dialog started from.
+  LogFont LastInitialFont() const { return lastInitialFont_; }
 
   int RunDialog(Dialog& dialog) override;
   int MessageBox(QWidget* owner, const QString& text, const QString& caption, MessageIcon icon,
@@ -83,6 +85,7 @@ class ScriptedSeam : public ModalSeam {
   MessageIcon lastIcon_ = MessageIcon::Information;
   QString lastPattern_;
   QString lastProposed_;
+  LogFont lastInitialFont_;
   std::vector<std::pair<int, QString>> lastPopupItems_;
   QPoint lastPopupPoint_;
   ScopedSeam installed_;
