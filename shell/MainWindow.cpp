@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 
+#include "dates/DateConversionDialog.h"
 #include "entry/FamilyEditDialog.h"
 #include "entry/PersonDialog.h"
 #include "gedcom/GedcomCommands.h"
@@ -13,6 +14,7 @@
 #include "platform/TextCodec.h"
 #include "resources/ids/HelpIds.h"
 #include "resources/ids/MenuIds.h"
+#include "setup/GeneralSetupDialog.h"
 #include "shell/Application.h"
 #include "shell/ShellDialogs.h"
 #include "statistics/StatisticsDialog.h"
@@ -103,6 +105,8 @@ void MainWindow::OnCommand(int id, int, uint32_t) {
       statistics.Execute();
       break;
     }
+    case cmd::kGeneralSetup: RunGeneralSetup(this, app_); break;
+    case cmd::kDateConversion: RunDateConversion(this, app_); break;
     case cmd::kHelpIndex: app_.Help(this, HelpCommand::Index, 0); break;
     case cmd::kIntroduction: app_.Help(this, HelpCommand::Context, help_id::kIntroduction); break;
     case cmd::kAbout: {
