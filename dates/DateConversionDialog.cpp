@@ -10,6 +10,7 @@
 #include "resources/StringTable.h"
 #include "resources/ids/CommonIds.h"
 #include "resources/ids/DatesIds.h"
+#include "resources/ids/HelpIds.h"
 #include "resources/ids/TextIds.h"
 #include "shell/Application.h"
 #include "shell/Messages.h"
@@ -20,7 +21,6 @@ namespace {
 namespace dlg = ctl::dateconvert;
 using State = DateConversion::State;
 
-constexpr int kHelpContext = 20;
 // The date field holds what a stored date holds, so Fixed-Ok stores what the user sees.
 constexpr int kDateCapacity = EventRecord::kDateSize;
 
@@ -63,7 +63,7 @@ void DateConversionDialog::OnCommand(int id, int notifyCode, uint32_t param) {
       return;
     }
     case dlg::kExit: EndDialog(dlg::kExit); return;
-    case ctl::kHelp: app_.Help(this, HelpCommand::Context, kHelpContext); return;
+    case ctl::kHelp: app_.Help(this, HelpCommand::Context, help_id::kDateConversion); return;
     // Enter with no default button to press: nothing to do while the walk runs.
     case ctl::kOk: return;
     default: DialogBase::OnCommand(id, notifyCode, param);

@@ -7,6 +7,7 @@
 #include "platform/TextCodec.h"
 #include "resources/StringTable.h"
 #include "resources/ids/CommonIds.h"
+#include "resources/ids/HelpIds.h"
 #include "resources/ids/SetupIds.h"
 #include "resources/ids/TextIds.h"
 #include "setup/SetupPages.h"
@@ -18,7 +19,6 @@ namespace {
 
 namespace dlg = ctl::profile_edit1;
 
-constexpr int kHelpContext = 19;
 // Where the pages lie in the page area, in dialog units.
 constexpr int kPageX = 88;
 constexpr int kPageY = 10;
@@ -83,7 +83,7 @@ void GeneralSetupDialog::OnCommand(int id, int notifyCode, uint32_t param) {
       return;
     case ctl::kOk:
     case ctl::kCancel: Close(id, false); return;
-    case ctl::kHelp: app_.Help(this, HelpCommand::Context, kHelpContext); return;
+    case ctl::kHelp: app_.Help(this, HelpCommand::Context, help_id::kGeneralSetup); return;
     default: DialogBase::OnCommand(id, notifyCode, param);
   }
 }

@@ -30,7 +30,7 @@ std::vector<ControlTemplate> GeneralSetup() {
       {K::RadioButton, id::kListSortingPage, "List sorting", kStop, 10, 54, 64, 10},
       {K::RadioButton, id::kDateFormatPage, "Date format", kStop, 10, 68, 64, 10},
       {K::RadioButton, id::kWindowOpeningPage, "Window-opening", kStop, 10, 82, 64, 10},
-      {K::Static, -1, "", kSsGrayRect, 84, 6, 188, 100},
+      {K::Static, ctl::frame::kSunken, "", kSsGrayRect, 84, 6, 188, 100},
       {K::Button, id::kTreeFont, "&Tree-font...", kStop, 6, 112, 72, 16},
       {K::Button, id::kPrintoutFont, "&Printout-font...", kStop, 84, 112, 80, 16},
       {K::DefButton, id::kExit, "&Exit", kStop, 6, 134, 60, 16},
@@ -45,7 +45,7 @@ std::vector<ControlTemplate> OpenSavePage() {
       {K::CheckBox, id::kUseBackup, "Use backup (BAK) files", kStop, 6, 6, 160, 10},
       {K::CheckBox, id::kAutoSave, "Auto-save of changes", kStop, 6, 20, 160, 10},
       {K::CheckBox, id::kAutoOpen, "Auto-open of file", kStop, 6, 34, 160, 10},
-      {K::Static, -1, "Filename :", kSsLeft, 6, 54, 38, 10},
+      {K::Static, ctl::frame::kSunken, "Filename :", kSsLeft, 6, 54, 38, 10},
       {K::Edit, id::kFileName, "", kWsBorder | kStop, 46, 52, 128, 12},
   };
 }
@@ -53,7 +53,7 @@ std::vector<ControlTemplate> OpenSavePage() {
 std::vector<ControlTemplate> PersonDataPage() {
   namespace id = ctl::profsubpdata;
   return {
-      {K::Static, -1, "Labels for free-form data", kSsLeft, 6, 6, 160, 10},
+      {K::Static, ctl::frame::kSunken, "Labels for free-form data", kSsLeft, 6, 6, 160, 10},
       {K::Edit, id::kFirstLabel, "", kWsBorder | kStop, 6, 20, 80, 12},
       {K::Edit, id::kFirstLabel + 1, "", kWsBorder | kStop, 6, 36, 80, 12},
       {K::Edit, id::kFirstLabel + 2, "", kWsBorder | kStop, 6, 52, 80, 12},
@@ -63,7 +63,7 @@ std::vector<ControlTemplate> PersonDataPage() {
 std::vector<ControlTemplate> ListSortingPage() {
   namespace id = ctl::profsubsort;
   return {
-      {K::Static, -1, "Sort order of lists :", kSsLeft, 6, 6, 160, 10},
+      {K::Static, ctl::frame::kSunken, "Sort order of lists :", kSsLeft, 6, 6, 160, 10},
       {K::GroupBox, id::kGroup, "", kUnseen, 6, 18, 100, 58},
       {K::RadioButton, id::kFirstName, "First name", kStop, 10, 20, 90, 10},
       {K::RadioButton, id::kFirstName + 1, "Last name", kStop, 10, 34, 90, 10},
@@ -94,7 +94,7 @@ std::vector<ControlTemplate> DateFormatPage() {
 std::vector<ControlTemplate> WindowOpeningPage() {
   namespace id = ctl::profsubwopen;
   return {
-      {K::Static, -1, "Windows opened in full size :", kSsLeft, 6, 6, 160, 10},
+      {K::Static, ctl::frame::kSunken, "Windows opened in full size :", kSsLeft, 6, 6, 160, 10},
       {K::CheckBox, id::kTreeWindows, "Tree-windows", kStop, 10, 20, 120, 10},
       {K::CheckBox, id::kPrintoutWindows, "Printout-windows", kStop, 10, 34, 120, 10},
       {K::CheckBox, id::kStatisticWindows, "Statistic-windows", kStop, 10, 48, 120, 10},

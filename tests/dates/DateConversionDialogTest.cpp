@@ -15,6 +15,7 @@
 #include "platform/Controls.h"
 #include "resources/ids/CommonIds.h"
 #include "resources/ids/DatesIds.h"
+#include "resources/ids/HelpIds.h"
 #include "shell/Application.h"
 #include "tests/support/Records.h"
 #include "tests/support/ScriptedSeam.h"
@@ -187,7 +188,7 @@ TEST_F(DateConversionDialogTest, EscapeAndTheCloseBoxLeaveAtAStop) {
 TEST_F(DateConversionDialogTest, HelpOpensTheDateConversionTopic) {
   DateConversionDialog& d = Open();
   d.Press(ctl::kHelp);
-  EXPECT_EQ(app.help().lastContext(), 20);
+  EXPECT_EQ(app.help().lastContext(), help_id::kDateConversion);
   EXPECT_FALSE(d.Ended());
 }
 

@@ -20,6 +20,7 @@
 #include "model/Profile.h"
 #include "platform/Controls.h"
 #include "resources/ids/CommonIds.h"
+#include "resources/ids/HelpIds.h"
 #include "resources/ids/SetupIds.h"
 #include "setup/SetupPages.h"
 #include "shell/Application.h"
@@ -341,7 +342,7 @@ TEST_F(GeneralSetupTest, FontsAreChosenInTheFontDialogAtTheScreensSizeAndTakenOn
 TEST_F(GeneralSetupTest, HelpOpensTheGeneralSetupTopic) {
   GeneralSetupDialog& d = Open();
   d.Press(ctl::kHelp);
-  EXPECT_EQ(app.help().lastContext(), 19);
+  EXPECT_EQ(app.help().lastContext(), help_id::kGeneralSetup);
   EXPECT_FALSE(d.Ended());
 }
 
