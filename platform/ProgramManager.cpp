@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cstring>
 
 #include "platform/Atoms.h"
 #include "platform/Codepage.h"

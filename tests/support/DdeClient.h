@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QWidget>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
