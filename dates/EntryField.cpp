@@ -28,10 +28,7 @@ EntryField::EntryField(QWidget* parent, const ControlTemplate& t, AppState& stat
 
 std::string EntryField::ReadText(int bufferSize) {
   if (!checksDate) return CutToBuffer(Text(), bufferSize);
-  std::string text = CheckedDateText();
-  state_.db.dataChanged = true;
-  ClearModified();
-  return CutToBuffer(std::move(text), bufferSize);
+  return CutToBuffer(CheckedDateText(), bufferSize);
 }
 
 std::string EntryField::CheckedDateText() {
@@ -51,8 +48,9 @@ void EntryField::keyPressEvent(QKeyEvent* e) {
     if (e->modifiers() & Qt::ControlModifier) {
       slot = ReadText(kFunctionKeyBuffer);
     } else {
+      // The inserted text is the user's edit: the form's commit stores it.
       SetText(slot);
-      state_.db.dataChanged = true;
+      setModified(true);
     }
   }
   EditControl::keyPressEvent(e);

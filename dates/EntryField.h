@@ -23,9 +23,9 @@ class EntryField : public EditControl {
 
   // The text for a reader whose buffer holds bufferSize bytes (so at most bufferSize − 1
   // characters). A date field hands back the normalized date; a date that does not fit opens
-  // the date error dialog, and the reader gets what the user settled on there. Reading a date
-  // field counts as a change of the data and clears the field's modified state. The field
-  // itself goes on showing what the user typed.
+  // the date error dialog, and the reader gets what the user settled on there. Reading changes
+  // nothing: neither the data nor the field's modified state, and the field goes on showing
+  // what the user typed.
   std::string ReadText(int bufferSize);
 
  protected:

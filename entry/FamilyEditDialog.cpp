@@ -5,6 +5,7 @@
 #include "entry/FamilyEditDialog.h"
 
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <array>
 
@@ -40,7 +41,22 @@ constexpr int kRowsAboveFound = 2;
 }  // namespace
 
 FamilyEditDialog::FamilyEditDialog(QWidget* parent, App& app, Person* individual)
-    : DialogWindowBase(parent, "FAMILY_EDIT"), app_(app), prompts_(app, this), moveman_(LoadCursor("moveman")) {
+    : DialogWindowBase(parent, "FAMILY_EDIT"),
+      app_(app),
+      prompts_(app, this),
+      moveman_(LoadCursor("moveman")),
+      // The persons of a replaced database are gone: the dialog closes with them, telling
+      // nobody. Records changed elsewhere (an erased person's record is gone) are read anew;
+      // the dialog's own changes refresh only the family, as every drop does.
+      watch_(app.db().observers, {.replaced =
+                                      [this] {
+                                        individual_ = 0;
+                                        CloseWindow();
+                                      },
+                                  .changed =
+                                      [this] {
+                                        if (!changing_) Reload();
+                                      }}) {
   setObjectName(QStringLiteral("familyedit"));
   SetBackground(QBrush(ToQColor(kLightGray)));
   AppState& state = app.state();
@@ -61,13 +77,6 @@ FamilyEditDialog::FamilyEditDialog(QWidget* parent, App& app, Person* individual
 
   if (individual && LivePersonByNumber(app.db(), individual->number()) == individual)
     individual_ = individual->number();
-  // The persons of a replaced database are gone: the dialog closes with them, telling nobody.
-  connect(&app.appSignals(), &AppSignals::DatabaseReplaced, this, [this] {
-    individual_ = 0;
-    CloseWindow();
-  });
-  // An erased person's record is gone: the lists that held it are filled again.
-  connect(&app.appSignals(), &AppSignals::PersonErased, this, &FamilyEditDialog::Reload);
 }
 
 FamilyEditDialog::~FamilyEditDialog() {
@@ -182,7 +191,10 @@ void FamilyEditDialog::MoveChildRow(uint32_t param) {
   const std::size_t row = HighWord(param);
   if (row < 1 || row > childRows_.size()) return;
   const ChildRow& child = childRows_[row - 1];
-  if (Family* family = LiveFamily(child.family)) MoveChild(*family, child.position, LowWord(param), app_.db().dataChanged);
+  if (Family* family = LiveFamily(child.family)) {
+    const QScopedValueRollback changing(changing_, true);
+    MoveChild(app_.db(), *family, child.position, LowWord(param));
+  }
   Refresh();
 }
 
@@ -190,7 +202,10 @@ void FamilyEditDialog::MoveSpouseRow(uint32_t param) {
   const std::size_t row = HighWord(param);
   Person* individual = Individual();
   if (!individual || row < 1 || row > spouseRows_.size()) return;
-  MoveMarriage(*individual, spouseRows_[row - 1], LowWord(param), app_.db().dataChanged);
+  {
+    const QScopedValueRollback changing(changing_, true);
+    MoveMarriage(app_.db(), *individual, spouseRows_[row - 1], LowWord(param));
+  }
   Refresh();
 }
 

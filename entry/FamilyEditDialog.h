@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dialogkit/DialogBase.h"
+#include "model/DatabaseObserver.h"
 #include "shell/SeamPrompts.h"
 
 class QWidget;
@@ -38,8 +39,8 @@ class FamilyEditDialog : public DialogWindowBase {
   Person* Individual() const;
   bool adoptiveMode() const { return adoptive_; }
 
-  // Persons were created or erased elsewhere (the application tells of an erasure): the person
-  // list is filled again and the family read anew from the records.
+  // Records were changed elsewhere (a person created, named or erased): the person list is
+  // filled again and the family read anew from the records.
   void Reload();
 
  protected:
@@ -98,6 +99,10 @@ class FamilyEditDialog : public DialogWindowBase {
   OrderedPersonList* spouses_ = nullptr;
   OrderedPersonList* children_ = nullptr;
   QCursor moveman_;
+  DatabaseWatch watch_;
+  // The dialog is changing records itself: it refreshes afterwards, without reading its
+  // person list anew.
+  bool changing_ = false;
 
   // The individual by person number (0 while none is shown), so that a person erased while
   // the dialog is open is never reached through a stale reference.

@@ -2,10 +2,12 @@
 // one makes or undoes through the model's operations, asking with the marriage dialogs where
 // a person has several marriages.
 
+#include <QScopedValueRollback>
 #include <memory>
 
 #include "entry/FamilyEditDialog.h"
 #include "entry/MarriageDialogs.h"
+#include "model/Changes.h"
 #include "model/Links.h"
 #include "platform/Controls.h"
 #include "resources/ids/EntryIds.h"
@@ -33,8 +35,12 @@ void FamilyEditDialog::Drop(int target) {
   // them from anywhere.
   if (dragSource_ != kPersons && target != kPersons && target != kIndividual) return;
   if (target != kIndividual && !individual) return;
-  app_.db().dataChanged = true;
-  ApplyDrop(target, *dragged);
+  {
+    // What a drop changes is told once, when it is complete.
+    const QScopedValueRollback changing(changing_, true);
+    const ChangeBatch batch(app_.db().observers);
+    ApplyDrop(target, *dragged);
+  }
   Refresh();
   search_->setFocus(Qt::OtherFocusReason);
   search_->selectAll();
@@ -63,18 +69,15 @@ void FamilyEditDialog::ApplyDrop(int target, Person& dragged) {
 }
 
 Family* FamilyEditDialog::NewFamilyWith(Person& spouse) {
-  FamilyList& families = app_.db().families;
-  if (families.count() >= kMaxEntries) {
+  Database& db = app_.db();
+  if (db.families.count() >= kMaxEntries) {
     prompts_.Beep();
     return nullptr;
   }
-  auto family = std::make_unique<Family>(static_cast<int16_t>(families.count() + 1));
-  const bool placed = spouse.IsMale() ? SetHusband(spouse, *family, prompts_)
-                                      : SetWife(spouse, *family, prompts_);
-  if (!placed) return nullptr;
-  Family& added = *family;
-  families.Append(std::move(family));
-  return &added;
+  // The family enters the list only once the spouse is in it, so a refused spouse leaves none.
+  auto family = db.families.NextRecord();
+  const bool placed = spouse.IsMale() ? SetHusband(spouse, *family, prompts_) : SetWife(spouse, *family, prompts_);
+  return placed ? AppendFamily(db, std::move(family)) : nullptr;
 }
 
 void FamilyEditDialog::AddDroppedChild(Person& individual, Person& child) {
@@ -87,17 +90,17 @@ void FamilyEditDialog::AddDroppedChild(Person& individual, Person& child) {
     return;
   }
   if (individual.marriageCount() == 0) {
-    if (Family* family = NewFamilyWith(individual)) AddChild(child, *family);
+    if (Family* family = NewFamilyWith(individual)) AddChild(app_.db(), child, *family);
     return;
   }
   if (individual.marriageCount() == 1) {
-    if (Family* family = LiveFamily(individual.Marriage(1))) AddChild(child, *family);
+    if (Family* family = LiveFamily(individual.Marriage(1))) AddChild(app_.db(), child, *family);
     return;
   }
   for (int i = 1; i <= individual.marriageCount(); ++i) {
     Family* family = LiveFamily(individual.Marriage(i));
     if (family && prompts_.UseMarriage(*family)) {
-      AddChild(child, *family);
+      AddChild(app_.db(), child, *family);
       return;
     }
   }
@@ -105,30 +108,30 @@ void FamilyEditDialog::AddDroppedChild(Person& individual, Person& child) {
 
 void FamilyEditDialog::SetDroppedParent(Person& individual, Person& parent, bool asFather) {
   if (adoptive_) {
-    SetPersonField(individual, asFather ? field::kAdoptiveFather : field::kAdoptiveMother, parent.number());
+    SetPersonField(app_.db(), individual, asFather ? field::kAdoptiveFather : field::kAdoptiveMother, parent.number());
     return;
   }
   if (Family* parents = LiveFamily(individual.parentFamily())) {
     // A parent already there stays: a parent is replaced by taking the old one out first.
-    if (asFather && parents->husband() == 0) SetHusband(parent, *parents, prompts_);
-    if (!asFather && parents->wife() == 0) SetWife(parent, *parents, prompts_);
+    if (asFather && parents->husband() == 0) SetHusband(app_.db(), parent, *parents, prompts_);
+    if (!asFather && parents->wife() == 0) SetWife(app_.db(), parent, *parents, prompts_);
     return;
   }
   const int chosen = parent.marriageCount() > 0 ? RunSelectSpouse(this, app_, parent) : kNoneOfTheListed;
   Family* family = chosen == kNoneOfTheListed ? NewFamilyWith(parent) : LiveFamily(parent.Marriage(chosen));
   // Adding the individual as a child makes that family the individual's parent family.
-  if (family) AddChild(individual, *family);
+  if (family) AddChild(app_.db(), individual, *family);
 }
 
 void FamilyEditDialog::RemoveDroppedLink(Person& individual, Person& dragged) {
   Database& db = app_.db();
   const bool fromParentField = dragSource_ == kFather || dragSource_ == kMother;
   if (fromParentField && adoptive_) {
-    SetPersonField(individual, dragSource_ == kFather ? field::kAdoptiveFather : field::kAdoptiveMother, 0);
+    SetPersonField(db, individual, dragSource_ == kFather ? field::kAdoptiveFather : field::kAdoptiveMother, 0);
   } else if (fromParentField) {
     for (const int16_t number : dragged.Marriages())
       if (Family* family = LiveFamily(number)) RemoveFromFamily(db, individual.number(), *family);
-    individual.SetParentFamily(0);
+    SetPersonField(db, individual, field::kParentFamily, 0);
   }
   for (const int16_t number : individual.Marriages())
     if (Family* family = LiveFamily(number)) RemoveFromFamily(db, dragged.number(), *family);

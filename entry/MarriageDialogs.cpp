@@ -9,6 +9,7 @@
 #include "dialogkit/PaintedText.h"
 #include "dialogkit/PersonText.h"
 #include "shell/FamilyMembers.h"
+#include "model/Changes.h"
 #include "model/Family.h"
 #include "platform/Controls.h"
 #include "platform/Messages.h"
@@ -99,12 +100,13 @@ class MarriageDataDialog : public DialogBase {
   // Every field is stored, edited or not, so a date that no longer fits the date format is
   // checked again.
   void Store() {
-    app_.db().dataChanged = true;
-    SetFamilyField(family_, familyfield::kMarriageDate, date_->ReadText(kDateBuffer));
+    Database& db = app_.db();
+    const ChangeBatch batch(db.observers);
+    SetFamilyField(db, family_, familyfield::kMarriageDate, date_->ReadText(kDateBuffer));
     std::string place = ItemText(md::kPlace);
     if (place.size() > kPlaceBuffer - 1) place.resize(kPlaceBuffer - 1);
-    SetFamilyField(family_, familyfield::kMarriagePlace, place);
-    SetFamilyField(family_, familyfield::kDivorceDate, divorce_->ReadText(kDateBuffer));
+    SetFamilyField(db, family_, familyfield::kMarriagePlace, place);
+    SetFamilyField(db, family_, familyfield::kDivorceDate, divorce_->ReadText(kDateBuffer));
   }
 
   App& app_;

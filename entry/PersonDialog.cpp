@@ -15,6 +15,7 @@
 #include "entry/MarriageDialogs.h"
 #include "entry/PersonPage.h"
 #include "model/EventRecord.h"
+#include "model/Changes.h"
 #include "model/Links.h"
 #include "platform/Messages.h"
 #include "platform/ModalSeam.h"
@@ -206,26 +207,17 @@ void PersonDialog::ShowPage(int page) {
   Page(page_).FocusFirst();
 }
 
-bool PersonDialog::AnyLineModified() const {
-  if (name_->IsModified()) return true;
-  for (const auto* fields : {&dates_, &places_}) {
-    for (const EntryField* field : *fields)
-      if (field->IsModified()) return true;
-  }
-  for (const EntryField* field : others_)
-    if (field->IsModified()) return true;
-  return false;
-}
-
 bool PersonDialog::Commit() {
-  Database& db = app_.db();
-  if (AnyLineModified()) db.dataChanged = true;
   if (!shown_) return true;
+  Database& db = app_.db();
   Person& person = *shown_;
+  // The form's fields reach the person through the model's operations; the views hear of the
+  // whole commit once.
+  const ChangeBatch batch(db.observers);
 
   const bool nameModified = name_->IsModified();
   if (nameModified) {
-    SetPersonField(person, field::kSlot + kSlotName, name_->ReadText(kLineCapacity));
+    SetPersonField(db, person, field::kSlot + kSlotName, name_->ReadText(kLineCapacity));
     name_->ClearModified();
   }
   if (person.Name().empty()) {
@@ -239,20 +231,20 @@ bool PersonDialog::Commit() {
   }
 
   const bool male = sex_->GetState() == 1;
-  if (male != person.IsMale()) {
-    SetPersonField(person, field::kSex, male ? "M" : "F");
-    db.dataChanged = true;
-  }
+  if (male != person.IsMale()) SetPersonField(db, person, field::kSex, male ? "M" : "F");
   for (std::size_t i = 0; i < others_.size(); ++i) {
     if (!others_[i]->IsModified()) continue;
-    SetPersonField(person, field::kSlot + kOtherSlots[i], others_[i]->ReadText(kLineCapacity));
+    SetPersonField(db, person, field::kSlot + kOtherSlots[i], others_[i]->ReadText(kLineCapacity));
     others_[i]->ClearModified();
   }
   for (std::size_t i = 0; i < 4; ++i) {
     const int event = static_cast<int>(i) + 1;
-    if (dates_[i]->IsModified()) SetPersonField(person, field::kEventDate + event, dates_[i]->ReadText(kDateBuffer));
+    if (dates_[i]->IsModified()) {
+      SetPersonField(db, person, field::kEventDate + event, dates_[i]->ReadText(kDateBuffer));
+      dates_[i]->ClearModified();
+    }
     if (places_[i]->IsModified()) {
-      SetPersonField(person, field::kEventPlace + event, places_[i]->ReadText(kLineCapacity));
+      SetPersonField(db, person, field::kEventPlace + event, places_[i]->ReadText(kLineCapacity));
       places_[i]->ClearModified();
     }
   }
@@ -261,15 +253,12 @@ bool PersonDialog::Commit() {
     // As the field shows the text: the word wrap's line breaks become CR LF too.
     std::string text = texts_[i]->DisplayedLines();
     if (text.size() > static_cast<std::size_t>(kTextCapacity)) text.resize(kTextCapacity);
-    SetPersonField(person, field::kSlot + kTextSlots[i], text);
+    SetPersonField(db, person, field::kSlot + kTextSlots[i], text);
     texts_[i]->ClearModified();
-    db.dataChanged = true;
   }
 
-  if (newPerson_) {
-    person.SetNumber(static_cast<int16_t>(db.persons.count() + 1));
-    db.persons.Append(std::move(newPerson_));
-  }
+  // New was refused with the list full, so the new person finds a place.
+  if (newPerson_) AppendPerson(db, std::move(newPerson_));
   if (nameModified) {
     picker_->Refill();
     picker_->setFocus();
@@ -282,10 +271,8 @@ void PersonDialog::Erase() {
   // A new person never entered PersonList; clearing the form drops it.
   DeletePerson(db, *shown_, newPerson_ == nullptr);
   ClearForm();
-  db.dataChanged = true;
   picker_->Refill();
   picker_->setFocus();
-  app_.NotifyPersonErased();
 }
 
 void PersonDialog::StartNewPerson() {
@@ -295,10 +282,9 @@ void PersonDialog::StartNewPerson() {
     if (db.persons.count() >= kMaxEntries) {
       Seam().Beep();
     } else {
-      auto person = std::make_unique<Person>(static_cast<int16_t>(db.persons.count() + 1));
+      auto person = db.persons.NextRecord();
       ShowPerson(*person);
       newPerson_ = std::move(person);
-      db.dataChanged = true;
     }
   }
   name_->setFocus();

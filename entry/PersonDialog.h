@@ -56,7 +56,6 @@ class PersonDialog : public DialogBase {
   void StartNewPerson();
   void ShowPickedPerson();
   void EnableFormButtons(bool enable);
-  bool AnyLineModified() const;
   // The form in keyboard order: the name, the sex, the tab stops of the shown page, the page
   // buttons, the commands on the shown person, the picker and its buttons. The fields of a
   // page would otherwise keep Tab among themselves, out of reach of the rest of the form.

@@ -5,6 +5,7 @@
 #include "dialogkit/NoteField.h"
 #include "entry/ClipboardCommands.h"
 #include "entry/MarriageDialogs.h"
+#include "model/Changes.h"
 #include "model/EventRecord.h"
 #include "platform/Controls.h"
 #include "platform/Messages.h"
@@ -49,14 +50,10 @@ class SourceDialog : public DialogBase {
 
  private:
   void Store() {
-    if (source_->IsModified()) {
-      event_.source.Set(source_->Text());
-      app_.db().dataChanged = true;
-    }
-    if (quality_->IsModified()) {
-      event_.SetQuality(quality_->Text());
-      app_.db().dataChanged = true;
-    }
+    Database& db = app_.db();
+    const ChangeBatch batch(db.observers);
+    if (source_->IsModified()) SetEventSource(db, event_, source_->Text());
+    if (quality_->IsModified()) SetEventQuality(db, event_, quality_->Text());
   }
 
   App& app_;

@@ -78,7 +78,6 @@ bool RunGedcomImport(QWidget* owner, App& app) {
   status->ShowResult(*result);
   const bool readToEnd = result->readToEnd;
   AdoptImport(s.db, std::move(*result), fileName);
-  app.NotifyDatabaseReplaced();
   status->Create();
   if (!readToEnd) ShowMessage(msg::kReadStopped, true, owner);
   return true;

@@ -88,6 +88,7 @@ std::string ImportedDatabaseName(std::string_view gedcomFileName) {
 
 bool AdoptImport(Database& db, ImportResult&& result, std::string_view gedcomFileName) {
   if (result.refused) return false;
+  const ChangeBatch batch(db.observers);
   db.persons = std::move(result.persons);
   db.families = std::move(result.families);
   db.currentFileName = ImportedDatabaseName(gedcomFileName);
@@ -95,7 +96,9 @@ bool AdoptImport(Database& db, ImportResult&& result, std::string_view gedcomFil
   std::error_code error;
   db.hasFileName =
       std::filesystem::symlink_status(db.currentFileName, error).type() == std::filesystem::file_type::not_found;
-  db.dataChanged = true;
+  db.observers.Replaced();
+  db.MarkChanged();
+  db.observers.Named();
   return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "model/DatabaseObserver.h"
 #include "model/RecordList.h"
 
 namespace talvikko {
@@ -18,6 +19,14 @@ struct Database {
   // one an import proposed while another file has it.
   bool hasFileName = false;
   bool dataChanged = false;  // memory differs from the file
+  // The views of this database; see DatabaseObserver.h.
+  DatabaseObservers observers;
+
+  // What every change of records ends with: dataChanged is set and the observers hear of it.
+  void MarkChanged() {
+    dataChanged = true;
+    observers.Changed();
+  }
 };
 
 // The record at the 1-based number (which may be a placeholder); none for 0 and for a

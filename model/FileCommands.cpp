@@ -20,11 +20,14 @@ std::optional<DatabaseContents> ReadDatabaseAt(const std::string& fileName, cons
 }
 
 void TakeContents(Database& db, DatabaseContents&& contents, std::string fileName) {
+  const ChangeBatch batch(db.observers);
   db.persons = std::move(contents.persons);
   db.families = std::move(contents.families);
   db.currentFileName = std::move(fileName);
   db.hasFileName = true;
   db.dataChanged = false;
+  db.observers.Replaced();
+  db.observers.Named();
 }
 
 bool WriteDatabase(Database& db, const std::string& fileName, bool backup, UserPrompts& prompts) {
@@ -45,11 +48,14 @@ std::string BackupFileName(std::string_view fileName) {
 }
 
 void NewDatabase(Database& db) {
+  const ChangeBatch batch(db.observers);
   db.persons.Clear();
   db.families.Clear();
   db.currentFileName = kNoFileName;
   db.hasFileName = false;
   db.dataChanged = false;
+  db.observers.Replaced();
+  db.observers.Named();
 }
 
 bool OpenDatabase(Database& db, const StreamTypes& types, UserPrompts& prompts) {
@@ -82,6 +88,7 @@ bool SaveDatabaseAs(Database& db, UserPrompts& prompts) {
   if (!chosen || !WriteDatabase(db, *chosen, false, prompts)) return false;
   db.currentFileName = *chosen;
   db.hasFileName = true;
+  db.observers.Named();
   return true;
 }
 

@@ -57,7 +57,11 @@ std::optional<bool> JoinExistingFamily(Database& db, const Person& member, Perso
     Family* family = LiveFamilyByNumber(db, member.Marriage(i));
     if (family == nullptr) continue;
     const int16_t place = joining.IsMale() ? family->husband() : family->wife();
-    if (place == 0 && prompts.UseMarriage(*family)) return SetSpouse(joining, *family, joining.IsMale(), prompts);
+    if (place == 0 && prompts.UseMarriage(*family)) {
+      const bool joined = SetSpouse(joining, *family, joining.IsMale(), prompts);
+      if (joined) db.MarkChanged();
+      return joined;
+    }
   }
   return std::nullopt;
 }
@@ -78,18 +82,20 @@ bool AddChild(Person& person, Family& family) {
   return true;
 }
 
-void MoveChild(Family& family, int position, int direction, bool& dataChanged) {
+void MoveChild(Database& db, Family& family, int position, int direction) {
   if (const auto other = MovePartner(position, direction, family.childCount())) {
     const int16_t moved = family.Child(position);
     family.SetChild(position, family.Child(*other));
     family.SetChild(*other, moved);
   }
-  dataChanged = true;
+  db.MarkChanged();
 }
 
 bool RemoveFromFamily(Database& db, int personNumber, Family& family) {
   const auto a = static_cast<int16_t>(personNumber);
   const int16_t number = family.number();
+  if (family.husband() != a && family.wife() != a && family.ChildPosition(a) == 0) return false;
+  db.MarkChanged();
   if (family.husband() == a) {
     DropSpouse(db, a, number);
     family.SetHusbandNumber(0);
@@ -131,15 +137,15 @@ bool LinkSpouses(Database& db, Person& first, Person& second, UserPrompts& promp
     prompts.ShowMessage(msg::kSixMarriages, true);
     return false;
   }
-  auto created = std::make_unique<Family>(static_cast<int16_t>(db.families.count() + 1));
-  Family& family = *created;
-  if (!db.families.Append(std::move(created))) {
+  Family* family = db.families.AppendNew();
+  if (!family) {
     prompts.Beep();
     return false;
   }
+  db.MarkChanged();
   Person& husband = first.IsMale() ? first : second;
   Person& wife = first.IsMale() ? second : first;
-  return SetHusband(husband, family, prompts) && SetWife(wife, family, prompts);
+  return SetHusband(husband, *family, prompts) && SetWife(wife, *family, prompts);
 }
 
 void DeletePerson(Database& db, Person& person, bool inList) {
@@ -149,7 +155,7 @@ void DeletePerson(Database& db, Person& person, bool inList) {
     if (Family* family = FamilyByNumber(db, number)) RemoveFromFamily(db, a, *family);
 
   if (inList && PersonByNumber(db, a) == &person) db.persons.ReplaceWithPlaceholder(a);
-  db.dataChanged = true;
+  db.MarkChanged();
 }
 
 }  // namespace talvikko

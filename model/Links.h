@@ -24,13 +24,18 @@ bool SetWife(Person& person, Family& family, UserPrompts& prompts);
 bool AddChild(Person& person, Family& family);
 
 // Moves the child at position (1-based) one step, direction kMoveUp or kMoveDown
-// (ListMove.h). Sets dataChanged also when nothing could move.
-void MoveChild(Family& family, int position, int direction, bool& dataChanged);
+// (ListMove.h). Marks the database changed also when nothing could move.
+void MoveChild(Database& db, Family& family, int position, int direction);
+
+// Moves the person's marriage at position (1-based) one step, direction kMoveUp or kMoveDown
+// (ListMove.h). Marks the database changed also when nothing could move.
+void MoveMarriage(Database& db, Person& person, int position, int direction);
 
 // Takes the person out of the family as husband, wife or child. A family left without a
 // spouse, or with one spouse and no child, is dissolved: its remaining members lose the
 // link and its position in the family list holds a placeholder. Returns true when the
-// family was dissolved; `family` has then been destroyed.
+// family was dissolved; `family` has then been destroyed. A person not in the family changes
+// nothing; otherwise the database is marked changed.
 bool RemoveFromFamily(Database& db, int personNumber, Family& family);
 
 // Joins two persons of opposite sex in a family: an existing family of one of them whose
@@ -38,12 +43,13 @@ bool RemoveFromFamily(Database& db, int personNumber, Family& family);
 // family appended to the family list. False for two persons of the same sex (silently),
 // for persons already married to each other, and when one of them has six marriages.
 // A family of one person is offered only while the other has fewer than six marriages.
+// Marks the database changed when the persons were joined or a family was made.
 bool LinkSpouses(Database& db, Person& first, Person& second, UserPrompts& prompts);
 
 // Takes the person out of the family of birth and of every own family, then puts a
 // placeholder at the person's position when the person is in the list (inList), which
 // destroys `person`; a person still being created in the person dialog is left to the
-// dialog. Sets dataChanged.
+// dialog. Marks the database changed.
 void DeletePerson(Database& db, Person& person, bool inList);
 
 }  // namespace talvikko

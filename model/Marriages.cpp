@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "model/Links.h"
 #include "model/ListMove.h"
 #include "model/Person.h"
 
@@ -30,13 +31,13 @@ void DropMarriage(Person& person, int16_t family) {
   }
 }
 
-void MoveMarriage(Person& person, int position, int direction, bool& dataChanged) {
+void MoveMarriage(Database& db, Person& person, int position, int direction) {
   if (const auto other = MovePartner(position, direction, person.marriageCount())) {
     const int16_t moved = person.Marriage(position);
     person.SetMarriage(position, person.Marriage(*other));
     person.SetMarriage(*other, moved);
   }
-  dataChanged = true;
+  db.MarkChanged();
 }
 
 }  // namespace talvikko

@@ -176,8 +176,5 @@ inline constexpr int kAdoptiveMother = 71;
 void AddMarriage(Person& person, int16_t family);
 // Removes every position holding the family; the later ones move up.
 void DropMarriage(Person& person, int16_t family);
-// Moves the marriage at position (1-based) one step, direction kMoveUp or kMoveDown
-// (ListMove.h). Sets dataChanged also when nothing could move.
-void MoveMarriage(Person& person, int position, int direction, bool& dataChanged);
 
 }  // namespace talvikko

@@ -36,6 +36,15 @@ class RecordList : public Streamable {
     return true;
   }
 
+  // A record numbered for the next place, not yet in the collection.
+  std::unique_ptr<Record> NextRecord() const { return std::make_unique<Record>(static_cast<int16_t>(count() + 1)); }
+  // Appends a new record numbered for its place; none when the collection is full.
+  Record* AppendNew() {
+    auto record = NextRecord();
+    Record* added = record.get();
+    return Append(std::move(record)) ? added : nullptr;
+  }
+
   // Puts a placeholder (number 0) at the 1-based position, destroying the record there.
   void ReplaceWithPlaceholder(int position) {
     if (position >= 1 && position <= count())

@@ -16,16 +16,6 @@
 
 namespace talvikko {
 
-// What windows of the program hear about the run: a replaced database (New, Open, Import), after
-// which windows that show records of the old one close, and an erased person, whose record is
-// gone, so that lists holding persons are filled again.
-class AppSignals : public QObject {
-  Q_OBJECT
- signals:
-  void DatabaseReplaced();
-  void PersonErased();
-};
-
 class App {
  public:
   // The start-up in its order, up to the creation of the main window.
@@ -56,11 +46,6 @@ class App {
   QWidget* mainWindow() const { return mainWindow_; }
   void SetMainWindow(QWidget* window) { mainWindow_ = window; }
 
-  AppSignals& appSignals() { return signals_; }
-  // Tells the windows that the database was replaced by New, Open or Import.
-  void NotifyDatabaseReplaced() { emit signals_.DatabaseReplaced(); }
-  // Tells the windows that a person was erased (its record replaced by a placeholder).
-  void NotifyPersonErased() { emit signals_.PersonErased(); }
 
  private:
   AppState state_;
@@ -70,7 +55,6 @@ class App {
   HelpEngine help_;
   std::unique_ptr<UserPrompts> prompts_;
   QPointer<QWidget> mainWindow_;
-  AppSignals signals_;
 };
 
 }  // namespace talvikko

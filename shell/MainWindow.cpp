@@ -23,7 +23,12 @@
 namespace talvikko {
 namespace cmd = menu_id::main;
 
-MainWindow::MainWindow(App& app) : Window(nullptr, "mainmenu"), app_(app), logo_(LoadBitmap("logobit1")) {
+MainWindow::MainWindow(App& app)
+    : Window(nullptr, "mainmenu"),
+      app_(app),
+      logo_(LoadBitmap("logobit1")),
+      // The caption shows the database's file name, whatever gives it a new one.
+      captionWatch_(app.db().observers, {.named = [this] { UpdateCaption(); }}) {
   setObjectName(QStringLiteral("sukuwindow"));
   setWindowIcon(LoadIcon("aatalvikko"));
   QPalette palette = Client()->palette();
@@ -43,9 +48,8 @@ void MainWindow::SetupWindow() {
   const WindowRect& r = s.settings.mainWindowRect;
   move(r.left, r.top);
   resize(r.right - r.left, r.bottom - r.top);
-  s.db = Database{};
+  NewDatabase(s.db);
   if (s.settings.autoOpen) AutoOpenDatabase(s.db, s.settings, s.streamTypes, app_.prompts());
-  UpdateCaption();
 }
 
 void MainWindow::UpdateCaption() {
@@ -67,28 +71,16 @@ void MainWindow::OnCommand(int id, int, uint32_t) {
     case cmd::kNew:
       if (!AskToSave(s.db, s.settings, prompts, s.profilePath)) break;
       NewDatabase(s.db);
-      app_.NotifyDatabaseReplaced();
-      UpdateCaption();
       break;
     case cmd::kOpen:
       if (!AskToSave(s.db, s.settings, prompts, s.profilePath)) break;
-      if (OpenDatabase(s.db, s.streamTypes, prompts)) app_.NotifyDatabaseReplaced();
-      UpdateCaption();
+      OpenDatabase(s.db, s.streamTypes, prompts);
       break;
-    case cmd::kSave: {
-      // A name an import only proposed is asked for, and the caption then shows the chosen one.
-      const bool hadName = s.db.hasFileName;
-      if (SaveDatabase(s.db, s.settings, prompts) && !hadName) UpdateCaption();
-      break;
-    }
-    case cmd::kSaveAs:
-      SaveDatabaseAs(s.db, prompts);
-      UpdateCaption();
-      break;
-    case cmd::kImport:
-      RunGedcomImport(this, app_);
-      UpdateCaption();
-      break;
+    // A name an import only proposed is asked for on Save, and the caption then shows the
+    // chosen one.
+    case cmd::kSave: SaveDatabase(s.db, s.settings, prompts); break;
+    case cmd::kSaveAs: SaveDatabaseAs(s.db, prompts); break;
+    case cmd::kImport: RunGedcomImport(this, app_); break;
     case cmd::kExport: RunGedcomExport(this, app_); break;
     case cmd::kExit: close(); break;
     case cmd::kPersons: RunPersonDialog(this, app_); break;

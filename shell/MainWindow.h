@@ -6,6 +6,7 @@
 
 #include <QPixmap>
 
+#include "model/DatabaseObserver.h"
 #include "platform/Window.h"
 
 class QSessionManager;
@@ -20,7 +21,7 @@ class MainWindow : public Window {
  public:
   explicit MainWindow(App& app);
 
-  // currentFileName in capitals.
+  // currentFileName in capitals; the window follows every change of the name.
   void UpdateCaption();
 
  signals:
@@ -39,6 +40,7 @@ class MainWindow : public Window {
 
   App& app_;
   QPixmap logo_;
+  DatabaseWatch captionWatch_;
   bool closed_ = false;
 };
 

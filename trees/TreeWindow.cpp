@@ -37,7 +37,12 @@ const TreeStyle& ScreenStyle() {
 
 TreeWindow::TreeWindow(App& app, const Person& proband, const TreeItemFlags& flags, TreeKind kind,
                        uint16_t maxGenerations)
-    : Window(nullptr, "treewindowmenu"), app_(app), layout_(app.db(), kind, flags) {
+    : Window(nullptr, "treewindowmenu"),
+      app_(app),
+      layout_(app.db(), kind, flags),
+      // The tree refers to persons by number, which a new database gives to others; a change of
+      // the records shows at the next paint, as the boxes read the persons then.
+      watch_(app.db().observers, {.replaced = [this] { close(); }, .changed = [this] { Client()->update(); }}) {
   setObjectName(QStringLiteral("wintreewindow"));
   setWindowIcon(LoadIcon("treewindow"));
   setWindowTitle(FromAnsi(LoadText(text_id::kAncestorTreeCaption + static_cast<int>(kind) - 1)));
@@ -54,8 +59,7 @@ TreeWindow::TreeWindow(App& app, const Person& proband, const TreeItemFlags& fla
   if (app.settings().fullSizeWindows[kFullSizeTreeWindows]) setWindowState(windowState() | Qt::WindowMaximized);
   LayOut();
 
-  // The tree refers to persons by number; a new database would give the numbers to others.
-  connect(&app.appSignals(), &AppSignals::DatabaseReplaced, this, &QWidget::close);
+
 }
 
 TreeWindow::~TreeWindow() = default;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "model/DatabaseObserver.h"
 #include "model/Person.h"
 #include "model/Settings.h"
 #include "platform/DeviceContext.h"
@@ -63,6 +64,7 @@ class TreeWindow : public Window {
   Point lastMouse_;  // none while either coordinate is 0
   // The rectangle is drawn with every overview paint, since a repaint covers whole areas.
   Rect view_;
+  DatabaseWatch watch_;
 };
 
 // Makes a tree window for the proband and shows it, maximized when the settings ask for

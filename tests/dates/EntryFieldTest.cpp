@@ -72,8 +72,9 @@ TEST_F(EntryFieldTest, ADateThatFitsIsHandedBackNormalized) {
   date->setText("22 mar 1955");
   date->setModified(true);
   EXPECT_EQ(date->ReadText(16), "22 Mar 1955");
-  EXPECT_TRUE(state.db.dataChanged);
-  EXPECT_FALSE(date->IsModified());
+  // Reading changes nothing: the form that stores the text marks the data changed.
+  EXPECT_FALSE(state.db.dataChanged);
+  EXPECT_TRUE(date->IsModified());
   EXPECT_EQ(date->Text(), "22 mar 1955");  // the field shows what was typed
   EXPECT_EQ(date->ReadText(5), "22 M");   // cut to the reader's buffer
   EXPECT_TRUE(seam.Log().empty());
@@ -108,7 +109,7 @@ TEST_P(DateErrorFlows, TheDialogDecidesWhatTheReaderGets) {
   });
   EXPECT_EQ(date->ReadText(16), c.handedBack);
   EXPECT_TRUE(seam.AllStepsTaken());
-  EXPECT_TRUE(state.db.dataChanged);
+  EXPECT_FALSE(state.db.dataChanged);
   EXPECT_EQ(date->Text(), c.typed);
 }
 
@@ -161,7 +162,9 @@ TEST_F(EntryFieldTest, FunctionKeysPutInAndStoreTexts) {
   state.functionKeyTexts[2] = "Copenhagen";
   Key(place, Qt::Key_F3);
   EXPECT_EQ(place->Text(), "Copenhagen");
-  EXPECT_TRUE(state.db.dataChanged);
+  // The text put in is an edit of the field, which the form's commit stores.
+  EXPECT_TRUE(place->IsModified());
+  EXPECT_FALSE(state.db.dataChanged);
 
   // Ctrl stores the field's text as a reader gets it: a date field's in its normal form.
   date->setText("22 mar 1955");

@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FamilyEditTest, AReplacedDatabaseClosesTheDialogWithoutAWord) {
   RecordingParent parent;
   Open(&ville, &parent);
-  app.NotifyDatabaseReplaced();
+  NewDatabase(app.db());
   Flush();
   EXPECT_FALSE(dialog);
   EXPECT_TRUE(parent.commands.empty());

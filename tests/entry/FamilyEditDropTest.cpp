@@ -18,7 +18,6 @@ struct RefusedDrop {
   int source;
   const char* dragged;  // for drags from the person list
   int target;
-  bool marksChanged;    // drops that pass the rules of place set dataChanged even when they change nothing
 };
 
 void PrintTo(const RefusedDrop& c, std::ostream* os) { *os << c.name; }
@@ -38,26 +37,24 @@ TEST_P(RefusedDropTest, ChangesNoRecord) {
 
   EXPECT_FALSE(app.state().dragActive);
   EXPECT_EQ(Snapshot(), before);
-  EXPECT_EQ(db().dataChanged, c.marksChanged);
+  EXPECT_FALSE(db().dataChanged);
   EXPECT_EQ(dialog->ItemText(kIndividual), c.individual);
   EXPECT_TRUE(seam.Log().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Drops, RefusedDropTest,
-    ::testing::Values(RefusedDrop{"IndividualOntoPersonList", "Ville Virtanen", kIndividual, "", kPersons, false},
-                      RefusedDrop{"IndividualOntoChildren", "Ville Virtanen", kIndividual, "", kChildren, false},
-                      RefusedDrop{"IndividualOntoSpouses", "Ville Virtanen", kIndividual, "", kSpouses, false},
-                      RefusedDrop{"IndividualOntoFather", "Ville Virtanen", kIndividual, "", kFather, false},
-                      RefusedDrop{"SpouseOntoChildren", "Ville Virtanen", kSpouses, "", kChildren, false},
-                      RefusedDrop{"ChildOntoSpouses", "Ville Virtanen", kChildren, "", kSpouses, false},
-                      RefusedDrop{"FatherOntoMother", "Ville Virtanen", kFather, "", kMother, false},
-                      RefusedDrop{"PersonListOntoItself", "Ville Virtanen", kPersons, "Pekka Aho", kPersons,
-                                  false},
-                      RefusedDrop{"WomanOntoFather", "Erkki Aho", kPersons, "Kaisa Aho", kFather, true},
-                      RefusedDrop{"ManOntoMother", "Erkki Aho", kPersons, "Pekka Aho", kMother, true},
-                      RefusedDrop{"AnotherManOntoTheFather", "Ville Virtanen", kPersons, "Pekka Aho", kFather,
-                                  true}),
+    ::testing::Values(RefusedDrop{"IndividualOntoPersonList", "Ville Virtanen", kIndividual, "", kPersons},
+                      RefusedDrop{"IndividualOntoChildren", "Ville Virtanen", kIndividual, "", kChildren},
+                      RefusedDrop{"IndividualOntoSpouses", "Ville Virtanen", kIndividual, "", kSpouses},
+                      RefusedDrop{"IndividualOntoFather", "Ville Virtanen", kIndividual, "", kFather},
+                      RefusedDrop{"SpouseOntoChildren", "Ville Virtanen", kSpouses, "", kChildren},
+                      RefusedDrop{"ChildOntoSpouses", "Ville Virtanen", kChildren, "", kSpouses},
+                      RefusedDrop{"FatherOntoMother", "Ville Virtanen", kFather, "", kMother},
+                      RefusedDrop{"PersonListOntoItself", "Ville Virtanen", kPersons, "Pekka Aho", kPersons},
+                      RefusedDrop{"WomanOntoFather", "Erkki Aho", kPersons, "Kaisa Aho", kFather},
+                      RefusedDrop{"ManOntoMother", "Erkki Aho", kPersons, "Pekka Aho", kMother},
+                      RefusedDrop{"AnotherManOntoTheFather", "Ville Virtanen", kPersons, "Pekka Aho", kFather}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FamilyEditTest, WithoutAnIndividualOnlyTheIndividualFieldTakesDrops) {
@@ -76,7 +73,7 @@ TEST_F(FamilyEditTest, WithoutAnIndividualOnlyTheIndividualFieldTakesDrops) {
   EXPECT_EQ(Rows(kSpouses), (std::vector<std::string>{"Liisa Virtanen"}));
   EXPECT_EQ(Rows(kChildren), (std::vector<std::string>{"Matti Virtanen"}));
   EXPECT_TRUE(dialog->IsItemEnabled(kMarriageData));
-  EXPECT_TRUE(db().dataChanged);
+  EXPECT_FALSE(db().dataChanged);  // choosing the individual changes no record
 }
 
 TEST_F(FamilyEditTest, APersonDroppedFromAnyPlaceOnTheIndividualFieldBecomesTheIndividualInNormalMode) {

@@ -82,7 +82,6 @@ class ImportCommandTest : public CommandTest {
     db().currentFileName = PathText("old.gen");
     db().hasFileName = true;
     db().dataChanged = false;
-    QObject::connect(&app.appSignals(), &AppSignals::DatabaseReplaced, [this] { ++replaced; });
     listener.show();
   }
 
@@ -108,6 +107,7 @@ class ImportCommandTest : public CommandTest {
 
   BroadcastListener listener;
   int replaced = 0;
+  const DatabaseWatch watch{db().observers, {.replaced = [this] { ++replaced; }}};
 };
 
 TEST_F(ImportCommandTest, ReplacesTheDatabaseAndShowsTheResult) {

@@ -126,11 +126,11 @@ TEST_F(LinksTest, ThirtySeventhChildIsRefused) {
 TEST_F(LinksTest, MoveChildSwapsNeighboursAndAlwaysSetsDataChanged) {
   AddPersons({true, false, false, false});
   Family& f = AddFamily(1, 0, {2, 3, 4});
-  bool changed = false;
-  MoveChild(f, 3, kMoveDown, changed);
-  EXPECT_TRUE(changed);
+  db.dataChanged = false;
+  MoveChild(db, f, 3, kMoveDown);
+  EXPECT_TRUE(db.dataChanged);
   EXPECT_EQ((std::vector<int>{f.Child(1), f.Child(2), f.Child(3)}), (std::vector<int>{2, 3, 4}));
-  MoveChild(f, 3, kMoveUp, changed);
+  MoveChild(db, f, 3, kMoveUp);
   EXPECT_EQ((std::vector<int>{f.Child(1), f.Child(2), f.Child(3)}), (std::vector<int>{2, 4, 3}));
 }
 

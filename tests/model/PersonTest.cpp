@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "model/Links.h"
 #include "model/ListMove.h"
 #include "resources/StringTable.h"
 #include "resources/ids/TextIds.h"
@@ -223,10 +224,10 @@ TEST(Marriages, MoveSwapsWithTheNeighbourAndAlwaysSetsDataChanged) {
   };
   for (const auto& k : cases) {
     Person p = WithMarriages(k.before);
-    bool dataChanged = false;
-    MoveMarriage(p, k.position, k.direction, dataChanged);
+    Database db;
+    MoveMarriage(db, p, k.position, k.direction);
     EXPECT_EQ(Marriages(p), k.after) << "position " << k.position << " direction " << k.direction;
-    EXPECT_TRUE(dataChanged);
+    EXPECT_TRUE(db.dataChanged);
   }
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "tests/support/FamilyBuilder.h"
+#include "model/DatabaseFile.h"
 #include "shell/Application.h"
 #include "resources/ids/HelpIds.h"
 #include "resources/ids/MenuIds.h"
@@ -263,7 +264,7 @@ TEST_F(TreeWindowTest, ExitHelpAndAReplacedDatabaseClose) {
   EXPECT_FALSE(w->isVisible());
 
   auto other = Open(1, TreeKind::Descendant);
-  app.NotifyDatabaseReplaced();
+  NewDatabase(app.db());
   EXPECT_FALSE(other->isVisible());
 }
 
