@@ -1,9 +1,9 @@
 #pragma once
 // ANSEL (ANSI Z39.47), the character set of many GEDCOM files, to Windows ANSI. ANSEL writes
-// a letter's diacritics before the letter; a letter with one diacritic becomes the
-// precomposed ANSI letter (acute + e gives é). A letter whose diacritics have no ANSI form
-// together, a diacritic with nothing after it, and a special letter or byte without an ANSI
-// form all become "?", one for the whole letter with its diacritics. The non-sort marks and
+// a letter's diacritics before the letter; the letter with its diacritics goes through the
+// code page's one rule (AnsiComposer): the precomposed ANSI letter where there is one (acute
+// + e gives é), else its base letter (caron + r gives r) or "?", each such letter counted in
+// `replaced`. Diacritics with no letter after them make one "?". The non-sort marks and
 // joiners, which show nothing, are left out.
 
 #include <string>
@@ -11,6 +11,6 @@
 
 namespace talvikko {
 
-std::string AnselToAnsi(std::string_view ansel);
+std::string AnselToAnsi(std::string_view ansel, int* replaced = nullptr);
 
 }  // namespace talvikko

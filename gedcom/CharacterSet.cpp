@@ -22,11 +22,11 @@ std::optional<CharacterSet> CharacterSetNamed(std::string_view value) {
   return std::nullopt;
 }
 
-std::string ConvertToAnsi(CharacterSet set, std::string_view text) {
+std::string ConvertToAnsi(CharacterSet set, std::string_view text, int* replaced) {
   switch (set) {
-    case CharacterSet::kOem: return OemToAnsi(text);
-    case CharacterSet::kUtf8: return Utf8ToAnsi(text);
-    case CharacterSet::kAnsel: return AnselToAnsi(text);
+    case CharacterSet::kOem: return OemToAnsi(text, replaced);
+    case CharacterSet::kUtf8: return Utf8ToAnsi(text, replaced);
+    case CharacterSet::kAnsel: return AnselToAnsi(text, replaced);
     case CharacterSet::kAnsi: break;
   }
   return std::string(text);

@@ -15,7 +15,8 @@ enum class CharacterSet { kAnsi, kOem, kUtf8, kAnsel };
 // was (none, unless a byte-order mark or an earlier CHAR line chose one).
 std::optional<CharacterSet> CharacterSetNamed(std::string_view value);
 
-// A text in the set as ANSI; characters without an ANSI form become "?".
-std::string ConvertToAnsi(CharacterSet set, std::string_view text);
+// A text in the set as ANSI by the code page's one rule: characters without an ANSI form
+// become their base letter or "?", counted in `replaced`.
+std::string ConvertToAnsi(CharacterSet set, std::string_view text, int* replaced = nullptr);
 
 }  // namespace talvikko

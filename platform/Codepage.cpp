@@ -1,9 +1,16 @@
 #include "platform/Codepage.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
+
+#include "platform/LetterTables.h"
 
 namespace talvikko {
 namespace {
+
+// Stands for a character that could not be decoded, or the missing letter before a mark.
+constexpr char32_t kNoLetter = 0xFFFD;
 
 // Bytes 0x80-0x9F of code page 1252; undefined positions keep their own value.
 constexpr std::array<char16_t, 32> kAnsiHigh = {
@@ -25,6 +32,45 @@ constexpr std::array<char16_t, 128> kOemHigh = {
     0x221E, 0x03C6, 0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0};
 
+bool IsCombiningMark(char32_t c) {
+  if (c < 0x300) return false;
+  const auto marks = letters::CombiningMarks();
+  const auto it = std::upper_bound(marks.begin(), marks.end(), c,
+                                   [](char32_t x, const letters::MarkRange& r) { return x < r.first; });
+  return it != marks.begin() && c <= std::prev(it)->last;
+}
+
+// A character as its base letter and marks: itself and none when it does not decompose.
+struct Decomposed {
+  char32_t base;
+  char32_t firstMark = 0;
+  int marks = 0;
+  bool byLikeness = false;
+};
+
+Decomposed Decompose(char32_t c) {
+  if (const auto ansi = UnicodeToAnsi(c)) {
+    for (const letters::AnsiLetter& a : letters::AnsiLetters())
+      if (a.ansi == *ansi) return {a.base, a.mark, 1};
+    return {c};
+  }
+  const auto all = letters::Letters();
+  const auto it = std::lower_bound(all.begin(), all.end(), c, [](const letters::Letter& l, char32_t x) { return l.code < x; });
+  if (it == all.end() || it->code != c) return {c};
+  if (it->marks == letters::kByLikeness) return {it->base, 0, 0, true};
+  return {it->base, it->firstMark, it->marks};
+}
+
+// The ANSI letter of a base letter with one mark, if the code page has it.
+std::optional<unsigned char> Composed(char32_t base, char32_t mark) {
+  const auto all = letters::AnsiLetters();
+  const auto it = std::lower_bound(all.begin(), all.end(), std::pair(base, mark), [](const letters::AnsiLetter& a, const auto& key) {
+    return std::pair(a.base, a.mark) < key;
+  });
+  if (it == all.end() || it->base != base || it->mark != mark) return std::nullopt;
+  return it->ansi;
+}
+
 }  // namespace
 
 char32_t AnsiToUnicode(unsigned char c) {
@@ -40,9 +86,57 @@ std::optional<unsigned char> UnicodeToAnsi(char32_t c) {
   return std::nullopt;
 }
 
-char AnsiOrQuestionMark(char32_t c) {
-  const auto b = UnicodeToAnsi(c);
-  return static_cast<char>(b ? *b : '?');
+void AnsiComposer::Add(char32_t c) {
+  if (IsCombiningMark(c)) {
+    if (!pending_) {  // a mark with no letter before it
+      pending_ = true;
+      letter_ = kNoLetter;
+    }
+    if (marks_++ == 0) firstMark_ = c;
+    return;
+  }
+  Flush();
+  pending_ = true;
+  letter_ = c;
+}
+
+void AnsiComposer::Finish() { Flush(); }
+
+void AnsiComposer::Flush() {
+  if (!pending_) return;
+  pending_ = false;
+  const int extraMarks = std::exchange(marks_, 0);
+  const std::optional<unsigned char> own = UnicodeToAnsi(letter_);
+  if (own && extraMarks == 0) {
+    out_ += static_cast<char>(*own);
+    return;
+  }
+  // The letter as its base and all its marks, its own and those written after it.
+  Decomposed d = Decompose(letter_);
+  if (d.marks == 0) d.firstMark = firstMark_;
+  if (!d.byLikeness) {
+    const int marks = d.marks + extraMarks;
+    const std::optional<unsigned char> whole =
+        marks == 1 ? Composed(d.base, d.firstMark) : marks == 0 ? UnicodeToAnsi(d.base) : std::nullopt;
+    if (whole) {
+      out_ += static_cast<char>(*whole);
+      return;
+    }
+  }
+  ++replaced_;
+  // An ANSI letter keeps its own form and loses the marks it cannot carry.
+  const std::optional<unsigned char> base = own ? own : UnicodeToAnsi(d.base);
+  out_ += base ? static_cast<char>(*base) : '?';
+}
+
+std::string UnicodeToAnsiText(std::u32string_view text, int* replaced) {
+  std::string out;
+  out.reserve(text.size());
+  AnsiComposer composer(out);
+  for (const char32_t c : text) composer.Add(c);
+  composer.Finish();
+  if (replaced) *replaced += composer.replaced();
+  return out;
 }
 
 std::string AnsiToUtf8(std::string_view ansi) {
@@ -64,9 +158,10 @@ std::string AnsiToUtf8(std::string_view ansi) {
   return out;
 }
 
-std::string Utf8ToAnsi(std::string_view utf8) {
+std::string Utf8ToAnsi(std::string_view utf8, int* replaced) {
   std::string out;
   out.reserve(utf8.size());
+  AnsiComposer composer(out);
   std::size_t i = 0;
   while (i < utf8.size()) {
     const auto b = static_cast<unsigned char>(utf8[i]);
@@ -84,7 +179,7 @@ std::string Utf8ToAnsi(std::string_view utf8) {
       c = b & 0x07;
       extra = 3;
     } else {
-      out += '?';  // a stray continuation byte or an invalid lead byte
+      composer.Add(kNoLetter);  // a stray continuation byte or an invalid lead byte
       ++i;
       continue;
     }
@@ -93,24 +188,24 @@ std::string Utf8ToAnsi(std::string_view utf8) {
       if (j >= utf8.size() || (static_cast<unsigned char>(utf8[j]) & 0xC0) != 0x80) break;
       c = (c << 6) | (static_cast<unsigned char>(utf8[j]) & 0x3F);
     }
-    if (j - i != static_cast<std::size_t>(extra) + 1) {
-      out += '?';  // a truncated sequence
-      i = j;
-      continue;
-    }
-    out += AnsiOrQuestionMark(c);
+    composer.Add(j - i == static_cast<std::size_t>(extra) + 1 ? c : kNoLetter);  // or a truncated sequence
     i = j;
   }
+  composer.Finish();
+  if (replaced) *replaced += composer.replaced();
   return out;
 }
 
-std::string OemToAnsi(std::string_view oem) {
+std::string OemToAnsi(std::string_view oem, int* replaced) {
   std::string out;
   out.reserve(oem.size());
+  AnsiComposer composer(out);
   for (const char ch : oem) {
     const auto b = static_cast<unsigned char>(ch);
-    out += b < 0x80 ? ch : AnsiOrQuestionMark(kOemHigh[b - 0x80]);
+    composer.Add(b < 0x80 ? b : kOemHigh[b - 0x80]);
   }
+  composer.Finish();
+  if (replaced) *replaced += composer.replaced();
   return out;
 }
 

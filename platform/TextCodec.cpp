@@ -13,10 +13,14 @@ QString FromAnsi(std::string_view ansi) {
   return out;
 }
 
-std::string ToAnsi(const QString& text) {
+std::string ToAnsi(const QString& text, int* replaced) {
+  const QList<uint> ucs4 = text.toUcs4();
   std::string out;
-  out.reserve(static_cast<std::size_t>(text.size()));
-  for (const char32_t c : text.toUcs4()) out += AnsiOrQuestionMark(c);
+  out.reserve(static_cast<std::size_t>(ucs4.size()));
+  AnsiComposer composer(out);
+  for (const uint c : ucs4) composer.Add(c);
+  composer.Finish();
+  if (replaced) *replaced += composer.replaced();
   return out;
 }
 

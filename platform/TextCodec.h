@@ -8,7 +8,8 @@
 namespace talvikko {
 
 QString FromAnsi(std::string_view ansi);
-// Characters without a Windows ANSI form become "?".
-std::string ToAnsi(const QString& text);
+// By the code page's one rule (AnsiComposer): characters without a Windows ANSI form become
+// their base letter or "?"; `replaced`, when given, grows by how many did.
+std::string ToAnsi(const QString& text, int* replaced = nullptr);
 
 }  // namespace talvikko

@@ -14,6 +14,7 @@ TEST(Ansel, CombinesDiacriticsWithTheFollowingLetter) {
   const struct {
     std::string_view ansel;
     std::string_view ansi;
+    int replaced = 0;
   } cases[] = {
       {"plain ASCII 123", "plain ASCII 123"},
       {"Ren\xE2" "e", "Ren\xE9"},                 // acute + e
@@ -22,22 +23,26 @@ TEST(Ansel, CombinesDiacriticsWithTheFollowingLetter) {
       {"\xE8y\xE8Y", "\xFF\x9F"},                // ÿ and Ÿ
       {"Fran\xF0" "cois", "Fran\xE7ois"},        // cedilla
       {"\xE9S\xE9z", "\x8A\x9E"},                // caron gives Š and ž
-      // No ANSI letter for these: the whole letter becomes one "?".
-      {"\xE2n", "?"},                            // acute n
-      {"Dvo\xE9r\xE2" "ak", "Dvo?\xE1k"},       // caron r, acute a
-      {"\xE2\xE8u", "?"},                        // two diacritics
-      {"end\xE2", "end?"},                       // a diacritic with nothing after it
-      {"\xE2\xA5", "?"},                         // a diacritic on a special letter
+      // No ANSI letter for these: the base letter stands for the whole letter.
+      {"\xE2n", "n", 1},                          // acute n
+      {"Dvo\xE9r\xE2" "ak", "Dvor\xE1k", 1},     // caron r, acute a
+      {"\xE2\xE8u", "u", 1},                       // two diacritics
+      {"\xE2\xA5", "\xC6", 1},                     // a diacritic on a special letter that has no room for it
+      {"end\xE2", "end?", 1},                     // a diacritic with nothing after it
       // Special letters.
       {"\xA2\xB2\xA5\xB5\xA6\xB6", "\xD8\xF8\xC6\xE6\x8C\x9C"},
       {"\xC7\xCF\xA4\xB4\xBA", "\xDF\xDF\xDE\xFE\xF0"},
       {"\xC3\xAA\xC0\xC5\xC6\xB9\xC8", "\xA9\xAE\xB0\xBF\xA1\xA3\x80"},
-      {"\xA1\xB1\xB8\xA3", "????"},              // Ł ł ı Đ have no ANSI form
-      {"\x80\xAF\xCD", "???"},                   // bytes ANSEL leaves undefined, midline e
+      {"\xA1\xB1\xB8\xA3", "LliD", 4},           // Ł ł ı Đ have no ANSI form
+      {"\x80\xAF\xCD", "???", 3},                 // bytes ANSEL leaves undefined, midline e
       // The non-sort marks show nothing.
       {"\x88The\x89 Book", "The Book"},
   };
-  for (const auto& c : cases) EXPECT_EQ(AnselToAnsi(c.ansel), c.ansi) << c.ansel;
+  for (const auto& c : cases) {
+    int replaced = 0;
+    EXPECT_EQ(AnselToAnsi(c.ansel, &replaced), c.ansi) << c.ansel;
+    EXPECT_EQ(replaced, c.replaced) << c.ansel;
+  }
 }
 
 TEST(CharacterSet, NamesFromTheHeader) {
@@ -54,7 +59,7 @@ TEST(CharacterSet, NamesFromTheHeader) {
 TEST(CharacterSet, ConvertsEachSetToAnsi) {
   EXPECT_EQ(ConvertToAnsi(CharacterSet::kAnsi, "Br\xEB"), "Br\xEB");
   EXPECT_EQ(ConvertToAnsi(CharacterSet::kOem, "Br\x89nte"), "Br\xEBnte");
-  EXPECT_EQ(ConvertToAnsi(CharacterSet::kUtf8, "Br\xC3\xABnte \xE2\x82\xAC \xC5\x81"), "Br\xEBnte \x80 ?");
+  EXPECT_EQ(ConvertToAnsi(CharacterSet::kUtf8, "Br\xC3\xABnte \xE2\x82\xAC \xC5\x81"), "Br\xEBnte \x80 L");
   EXPECT_EQ(ConvertToAnsi(CharacterSet::kAnsel, "Bront\xE8" "e"), "Bront\xEB");
 }
 

@@ -34,6 +34,36 @@ TEST(Codepage, Utf8ToAnsiKeepsNationalLettersAndMarksTheRest) {
   EXPECT_EQ(AnsiToUtf8("S\xF8ren \x86"), "S\xC3\xB8ren \xE2\x80\xA0");
 }
 
+// The one rule for every text from outside: composed letters, base letters for what the code
+// page cannot hold, "?" for the rest, and a count of what was replaced.
+TEST(Codepage, LettersTheCodePageCannotHoldBecomeTheirBaseLetters) {
+  const struct {
+    std::u32string text;
+    std::string ansi;
+    int replaced;
+  } cases[] = {
+      {U"\u0141ukasz \u017B\u00F3\u0142\u0107", "Lukasz Z\xF3lc", 4},    // Łukasz Żółć
+      {U"Anton\u00EDn Dvo\u0159\u00E1k", "Anton\xEDn Dvor\xE1k", 1},     // Antonín Dvořák
+      {U"\u0418\u0432\u0430\u043D \u041F\u0435\u0442\u0440\u043E\u0432", "???? ??????", 10},  // Иван Петров
+      {U"Bronte\u0308", "Bront\xEB", 0},              // e and a combining diaeresis make ë
+      {U"Dvor\u030Ca\u0301k", "Dvor\xE1k", 1},      // r and a caron: r; a and an acute: á
+      {U"\u212Bngstr\u00F6m", "\xC5ngstr\xF6m", 0},  // the Angstrom sign is Å
+      {U"\u00E9\u0323", "\xE9", 1},                  // é keeps its form, the dot below goes
+      {U"\u1EA5", "a", 1},                            // a with circumflex and acute
+      {U"\u0301x", "?x", 1},                          // a mark with no letter before it
+      {U"\u20AC \u2020 \u0192", "\x80 \x86 \x83", 0},  // euro, dagger and florin are in the code page
+      {U"\u2248 \U0001F600", "? ?", 2},
+  };
+  for (const auto& c : cases) {
+    int replaced = 0;
+    EXPECT_EQ(UnicodeToAnsiText(c.text, &replaced), c.ansi) << c.ansi;
+    EXPECT_EQ(replaced, c.replaced) << c.ansi;
+  }
+  int replaced = 0;
+  EXPECT_EQ(Utf8ToAnsi("Dvo\xC5\x99\xC3\xA1k, Bronte\xCC\x88", &replaced), "Dvor\xE1k, Bront\xEB");
+  EXPECT_EQ(replaced, 1);
+}
+
 TEST(Codepage, OemLettersBecomeTheirAnsiForms) {
   // Code page 437: 0x86 å, 0x91 æ, 0x8F Å, 0x94 ö; box drawing 0xC4 has no ANSI form.
   EXPECT_EQ(OemToAnsi("\x86\x91\x8F\x94"), "\xE5\xE6\xC5\xF6");
