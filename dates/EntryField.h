@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/Controls.h"
-#include "shell/AppState.h"
+#include "model/AppState.h"
 
 namespace talvikko {
 

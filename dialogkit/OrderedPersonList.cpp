@@ -123,14 +123,14 @@ void OrderedPersonList::mousePressEvent(QMouseEvent* e) {
 void OrderedPersonList::mouseMoveEvent(QMouseEvent* e) {
   if (e->buttons() & Qt::LeftButton) {
     // A drag takes the place of the list's own selecting by moving the mouse.
-    StartDragOnMove(*e, state_, OwningDialog(this), id(), PersonAt(Selection()));
+    StartDragOnMove(*e, OwningDialog(this), id(), PersonAt(Selection()));
     return;
   }
   ListBoxControl::mouseMoveEvent(e);
 }
 
 void OrderedPersonList::mouseReleaseEvent(QMouseEvent* e) {
-  DropOnRelease(*e, state_, this, OwningDialog(this), id());
+  DropOnRelease(*e, this, OwningDialog(this), id());
   ListBoxControl::mouseReleaseEvent(e);
   if (e->button() != Qt::RightButton || !PointerOver(this, *e)) return;
   // What a left click there would do: the line under the pointer is selected.

@@ -6,7 +6,7 @@
 // MakeLong(direction 1 up / 2 down, 1-based line).
 
 #include "platform/Controls.h"
-#include "shell/AppState.h"
+#include "model/AppState.h"
 
 namespace talvikko {
 

@@ -8,7 +8,6 @@
 
 #include "platform/Bitmaps.h"
 #include "platform/Messages.h"
-#include "shell/AppState.h"
 
 namespace talvikko {
 
@@ -16,13 +15,18 @@ bool PointerOver(const QWidget* control, const QMouseEvent& e) {
   return control->rect().contains(control->mapFromGlobal(e.globalPosition()).toPoint());
 }
 
-void StartDragOnMove(const QMouseEvent& e, const AppState& state, QObject* dialog, int id, Person* person) {
-  if (!(e.buttons() & Qt::LeftButton) || state.dragActive || !person || !dialog) return;
+bool DragActive(const QObject* dialog) {
+  const auto* host = dynamic_cast<const PersonDragHost*>(dialog);
+  return host && host->DragActive();
+}
+
+void StartDragOnMove(const QMouseEvent& e, QObject* dialog, int id, Person* person) {
+  if (!(e.buttons() & Qt::LeftButton) || DragActive(dialog) || !person || !dialog) return;
   PostMessage(dialog, wm::kDragStart, static_cast<uintptr_t>(id), reinterpret_cast<intptr_t>(person));
 }
 
-void DropOnRelease(const QMouseEvent& e, const AppState& state, QWidget* control, QObject* dialog, int id) {
-  if (e.button() != Qt::LeftButton || !state.dragActive) return;
+void DropOnRelease(const QMouseEvent& e, QWidget* control, QObject* dialog, int id) {
+  if (e.button() != Qt::LeftButton || !DragActive(dialog)) return;
   if (PointerOver(control, e)) {
     if (dialog) PostMessage(dialog, wm::kDragDrop, static_cast<uintptr_t>(id), 0);
     return;

@@ -38,12 +38,12 @@ void PersonField::mousePressEvent(QMouseEvent* e) {
 }
 
 void PersonField::mouseMoveEvent(QMouseEvent* e) {
-  StartDragOnMove(*e, state_, OwningDialog(this), id(), person_);
+  StartDragOnMove(*e, OwningDialog(this), id(), person_);
   if (hasMouse_) EditControl::mouseMoveEvent(e);
 }
 
 void PersonField::mouseReleaseEvent(QMouseEvent* e) {
-  DropOnRelease(*e, state_, this, OwningDialog(this), id());
+  DropOnRelease(*e, this, OwningDialog(this), id());
   if (e->button() == Qt::RightButton && PointerOver(this, *e) && (id() == kFatherField || id() == kMotherField)) {
     if (Dialog* dialog = OwningDialog(this)) dialog->SendCommand(ctl::family_edit::kSwitchParents);
   }

@@ -5,7 +5,7 @@
 // switch between the natural and the adoptive parents (ctl::family_edit::kSwitchParents).
 
 #include "platform/Controls.h"
-#include "shell/AppState.h"
+#include "model/AppState.h"
 
 namespace talvikko {
 

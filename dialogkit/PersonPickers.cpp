@@ -55,14 +55,14 @@ void PersonPickerList::mouseMoveEvent(QMouseEvent* e) {
   if (dragging_ == Dragging::On && (e->buttons() & Qt::LeftButton)) {
     // A drag takes the place of the list's own selecting by moving the mouse.
     const int line = Selection();
-    if (line >= 0 && LineText(line) != "????") StartDragOnMove(*e, state_, OwningDialog(this), id(), SelectedPerson());
+    if (line >= 0 && LineText(line) != "????") StartDragOnMove(*e, OwningDialog(this), id(), SelectedPerson());
     return;
   }
   ListBoxControl::mouseMoveEvent(e);
 }
 
 void PersonPickerList::mouseReleaseEvent(QMouseEvent* e) {
-  if (dragging_ == Dragging::On) DropOnRelease(*e, state_, this, OwningDialog(this), id());
+  if (dragging_ == Dragging::On) DropOnRelease(*e, this, OwningDialog(this), id());
   ListBoxControl::mouseReleaseEvent(e);
   if (e->button() == Qt::RightButton && PointerOver(this, *e) &&
       entries_.ChooseSortKind(this, TopRight(this), kListSortMenu))

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/SortedPersonList.h"
-#include "shell/AppState.h"
+#include "model/AppState.h"
 
 class QWidget;
 

@@ -80,7 +80,7 @@ FamilyEditDialog::FamilyEditDialog(QWidget* parent, App& app, Person* individual
 }
 
 FamilyEditDialog::~FamilyEditDialog() {
-  app_.state().dragActive = false;
+  dragActive_ = false;
   const Person* individual = Individual();
   if (!individual) return;
   const uint32_t param = MakeLong(static_cast<uint16_t>(individual->number()), 0);
@@ -99,7 +99,7 @@ Person* FamilyEditDialog::Individual() const { return LivePerson(individual_); }
 
 void FamilyEditDialog::SetupWindow() {
   persons_->Refill();
-  app_.state().dragActive = false;
+  dragActive_ = false;
   SetDragCursors(0);
   WatchReleases();
   // Without an individual the refresh leaves the fields at "????" and Marriage data grayed.
@@ -250,8 +250,8 @@ bool FamilyEditDialog::OnMessage(int message, uintptr_t wParam, intptr_t lParam,
 }
 
 void FamilyEditDialog::StartDrag(int source, Person* person) {
-  if (app_.state().dragActive || !person) return;
-  app_.state().dragActive = true;
+  if (dragActive_ || !person) return;
+  dragActive_ = true;
   dragSource_ = source;
   dragged_ = person;
   SetDragCursors(1);
@@ -267,18 +267,18 @@ void FamilyEditDialog::SetDragCursors(int kind) {
 
 void FamilyEditDialog::EndDrag() {
   SetDragCursors(0);
-  app_.state().dragActive = false;
+  dragActive_ = false;
   dragged_ = nullptr;
 }
 
 void FamilyEditDialog::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton && app_.state().dragActive) EndDrag();
+  if (e->button() == Qt::LeftButton && dragActive_) EndDrag();
   DialogWindowBase::mouseReleaseEvent(e);
 }
 
 bool FamilyEditDialog::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton &&
-      app_.state().dragActive)
+      dragActive_)
     EndDrag();
   return DialogWindowBase::eventFilter(watched, e);
 }

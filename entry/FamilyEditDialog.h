@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dialogkit/DialogBase.h"
+#include "dialogkit/PersonDrag.h"
 #include "model/DatabaseObserver.h"
 #include "shell/SeamPrompts.h"
 
@@ -26,7 +27,7 @@ class Person;
 class PersonField;
 class PersonPickerList;
 
-class FamilyEditDialog : public DialogWindowBase {
+class FamilyEditDialog : public DialogWindowBase, public PersonDragHost {
   Q_OBJECT
  public:
   // individual: the person to show at once, or none.
@@ -38,6 +39,8 @@ class FamilyEditDialog : public DialogWindowBase {
   // The individual while one is shown; none before the first one is dropped.
   Person* Individual() const;
   bool adoptiveMode() const { return adoptive_; }
+  // A person is being dragged between the dialog's controls; no control starts another drag.
+  bool DragActive() const override { return dragActive_; }
 
   // Records were changed elsewhere (a person created, named or erased): the person list is
   // filled again and the family read anew from the records.
@@ -108,6 +111,7 @@ class FamilyEditDialog : public DialogWindowBase {
   // the dialog is open is never reached through a stale reference.
   int16_t individual_ = 0;
   bool adoptive_ = false;
+  bool dragActive_ = false;
   int dragSource_ = 0;
   Person* dragged_ = nullptr;
 

@@ -27,7 +27,7 @@ constexpr int kNoneOfTheListed = 0;
 void FamilyEditDialog::Drop(int target) {
   // Only a drag this dialog accepted ends here.
   Person* dragged = dragged_;
-  if (!app_.state().dragActive || !dragged) return;
+  if (!dragActive_ || !dragged) return;
   EndDrag();
   const Person* individual = Individual();
   if (dragged == individual || target == dragSource_) return;

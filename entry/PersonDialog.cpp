@@ -322,7 +322,7 @@ void PersonDialog::OnCommand(int id, int notifyCode, uint32_t param) {
       case kPrintButton:
         // The printout of the shown person comes with the printout window; until then Print
         // only commits.
-        if (!app_.state().printoutWindowOpen) Commit();
+        if (!app_.windows().printoutWindowOpen) Commit();
         break;
       case kShowButton:
         ShowPickedPerson();

@@ -12,9 +12,16 @@
 #include "platform/DeviceContext.h"
 #include "platform/HelpEngine.h"
 #include "platform/SharedPrinter.h"
-#include "shell/AppState.h"
+#include "model/AppState.h"
 
 namespace talvikko {
+
+// What the windows keep for the whole run beside the data: whether a printout window is open
+// (there is one at most), and the name last chosen for "&Write to file".
+struct WindowState {
+  bool printoutWindowOpen = false;
+  std::string textFileName = "*.txt";
+};
 
 class App {
  public:
@@ -25,6 +32,7 @@ class App {
   App& operator=(const App&) = delete;
 
   AppState& state() { return state_; }
+  WindowState& windows() { return windows_; }
   Database& db() { return state_.db; }
   Settings& settings() { return state_.settings; }
 
@@ -49,6 +57,7 @@ class App {
 
  private:
   AppState state_;
+  WindowState windows_;
   std::unique_ptr<SharedPrinter> printer_;
   std::unique_ptr<DeviceContext> printerContext_;
   double fontSizeFactor_ = 1.0;

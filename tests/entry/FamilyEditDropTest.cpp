@@ -32,10 +32,10 @@ TEST_P(RefusedDropTest, ChangesNoRecord) {
     DragFromPersonList(c.dragged);
   else
     DragFrom(c.source);
-  ASSERT_TRUE(app.state().dragActive);
+  ASSERT_TRUE(dialog->DragActive());
   ReleaseOver(c.target);
 
-  EXPECT_FALSE(app.state().dragActive);
+  EXPECT_FALSE(dialog->DragActive());
   EXPECT_EQ(Snapshot(), before);
   EXPECT_FALSE(db().dataChanged);
   EXPECT_EQ(dialog->ItemText(kIndividual), c.individual);
@@ -360,7 +360,7 @@ TEST_P(ReleaseElsewhereTest, EndsTheDragWithoutEffect) {
   const QPoint over = GetParam() == 0 ? QPoint(dialog->width() - 3, 3) : place->rect().center();
   QTest::mouseRelease(source, Qt::LeftButton, {}, source->mapFromGlobal(place->mapToGlobal(over)));
   Flush();
-  EXPECT_FALSE(app.state().dragActive);
+  EXPECT_FALSE(dialog->DragActive());
   EXPECT_EQ(dialog->cursor().shape(), Qt::ArrowCursor);
 
   ReleaseOver(kChildren);  // no drag any more: no drop

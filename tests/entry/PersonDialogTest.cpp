@@ -109,7 +109,7 @@ TEST_F(PersonDialogTest, DoubleClickingTheChosenNameShowsThePerson) {
 
 TEST_F(PersonDialogTest, PrintCommitsOnlyWhileNoPrintoutWindowIsOpen) {
   for (const bool windowOpen : {true, false}) {
-    app.state().printoutWindowOpen = windowOpen;
+    app.windows().printoutWindowOpen = windowOpen;
     Run([](PersonDialog& d) {
       Show(d, "Aapo Virtanen");
       Retype(d.Page(2), kOccupation, "Printer");

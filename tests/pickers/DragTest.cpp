@@ -48,7 +48,7 @@ TEST_F(DragTest, ADragFromThePersonListStartsWithTheChosenPersonAndEndsOverTheTa
   ASSERT_EQ(d.allPersons->LineText(1), "Hans Jensen");
   PressAndMove(*d.allPersons, 1);
   ASSERT_EQ(d.messages, (std::vector<Message>{DragStart(kAllPersons, hans)}));
-  ASSERT_TRUE(state.dragActive);
+  ASSERT_TRUE(d.dragActive);
 
   QTest::mouseRelease(d.Field(kIndividual), Qt::LeftButton);
   QApplication::processEvents();
@@ -68,7 +68,7 @@ TEST_P(ReleaseHandedOnTest, AReleaseGivenToTheSourceReachesWhatIsUnderThePointer
   PickerDialog& d = OpenDialog();
   d.allPersons->Refill();
   PressAndMove(*d.allPersons, 1);
-  ASSERT_TRUE(state.dragActive);
+  ASSERT_TRUE(d.dragActive);
 
   QWidget* source = d.allPersons->viewport();
   const QPoint at = GetParam().target == 0 ? source->mapFromGlobal(d.mapToGlobal(QPoint(d.width() - 3, 3)))
@@ -100,7 +100,7 @@ TEST_F(DragTest, NoDragStartsFromAnUnknownLineOrWhileADragIsActive) {
   QTest::mouseRelease(d.allPersons->viewport(), Qt::LeftButton);
   EXPECT_TRUE(d.messages.empty());
 
-  state.dragActive = true;
+  d.dragActive = true;
   PressAndMove(*d.allPersons, 1);
   d.Field(kIndividual)->ShowPerson(&hans);
   PressAndMove(*d.Field(kIndividual));
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A field that lets go of the mouse no longer selects text while the button stays down.
 TEST_F(DragTest, AfterACursorChangeTheFieldStopsSelectingText) {
   PickerDialog& d = OpenDialog();
-  state.dragActive = true;  // no drag starts; only the field's own handling of the mouse
+  d.dragActive = true;  // no drag starts; only the field's own handling of the mouse
   PersonField& field = *d.Field(kIndividual);
   field.ShowPerson(&hans);
   for (const bool released : {false, true}) {

@@ -12,12 +12,13 @@
 
 #include "dialogkit/DialogBase.h"
 #include "dialogkit/OrderedPersonList.h"
+#include "dialogkit/PersonDrag.h"
 #include "dialogkit/PersonField.h"
 #include "dialogkit/PersonPickers.h"
 #include "platform/Messages.h"
 #include "resources/ids/EntryIds.h"
 #include "resources/ids/MenuIds.h"
-#include "shell/AppState.h"
+#include "model/AppState.h"
 #include "tests/support/ScriptedSeam.h"
 
 namespace talvikko::testing {
@@ -74,9 +75,9 @@ inline void PrintTo(const Message& m, std::ostream* os) {
   *os << "message " << m.message << " (" << m.wParam << ", " << m.lParam << ")";
 }
 
-class PickerDialog : public DialogBase {
+class PickerDialog : public DialogBase, public PersonDragHost {
  public:
-  explicit PickerDialog(AppState& state) : DialogBase(nullptr, kPickers), state_(state) {
+  explicit PickerDialog(AppState& state) : DialogBase(nullptr, kPickers) {
     allPersons = AttachAs<PersonPickerList>(kAllPersons, state, PersonPickerList::Dragging::On);
     proband = AttachAs<PersonPickerList>(kProband, state);
     chooser = AttachAs<PersonPickerCombo>(kChooser, state, 80);
@@ -95,6 +96,8 @@ class PickerDialog : public DialogBase {
   std::vector<Command> commands;
   std::vector<Message> messages;
   int releasesOverDialog = 0;
+  bool dragActive = false;
+  bool DragActive() const override { return dragActive; }
 
   PersonField* Field(int id) const { return fields.at(static_cast<std::size_t>(id - kIndividual)); }
 
@@ -105,14 +108,11 @@ class PickerDialog : public DialogBase {
   }
   bool OnMessage(int message, uintptr_t wParam, intptr_t lParam, intptr_t&) override {
     messages.push_back({message, wParam, lParam});
-    if (message == wm::kDragStart) state_.dragActive = true;
-    if (message == wm::kDragDrop) state_.dragActive = false;
+    if (message == wm::kDragStart) dragActive = true;
+    if (message == wm::kDragDrop) dragActive = false;
     return true;
   }
   void mouseReleaseEvent(QMouseEvent*) override { ++releasesOverDialog; }
-
- private:
-  AppState& state_;
 };
 
 // A database of named persons (with reference and birth year) and the settings the pickers

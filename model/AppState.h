@@ -30,14 +30,6 @@ struct AppState {
   std::array<std::string, 12> functionKeyTexts;
   // The profile file: "sukuprof.dat" in the current directory.
   std::filesystem::path profilePath = kProfileFileName;
-
-  // A person is being dragged between the controls of the family relations dialog, which sets
-  // and clears it; while it is set no control starts another drag.
-  bool dragActive = false;
-
-  // The printout windows: whether one is open, and the name last chosen for "&Write to file".
-  bool printoutWindowOpen = false;
-  std::string textFileName = "*.txt";
 };
 
 // The date text of the program: day without leading zero, month name, year.

@@ -1,4 +1,4 @@
-#include "shell/AppState.h"
+#include "model/AppState.h"
 
 #include "resources/StringTable.h"
 #include "resources/ids/TextIds.h"
