@@ -20,7 +20,7 @@ namespace {
 namespace dlg = ctl::profile_edit1;
 
 // Where the pages lie in the page area, in dialog units.
-constexpr int kPageX = 88;
+constexpr int kPageX = 96;
 constexpr int kPageY = 10;
 
 // The page that a page button shows: button 200 + n shows page n.

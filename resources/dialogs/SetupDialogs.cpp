@@ -22,20 +22,20 @@ constexpr int kPageHeight = 92;
 std::vector<ControlTemplate> GeneralSetup() {
   namespace id = ctl::profile_edit1;
   return {
-      {K::GroupBox, id::kPageGroup, "", 0, 6, 6, 72, 92},
+      {K::GroupBox, id::kPageGroup, "", 0, 6, 6, 80, 92},
       // The page buttons in their order on the screen.
-      {K::RadioButton, id::kOpenSavePage, "Open/Save", kStop, 10, 12, 64, 10},
-      {K::RadioButton, id::kImportExportPage, "Import/Export", kStop, 10, 26, 64, 10},
-      {K::RadioButton, id::kPersonDataPage, "Person data", kStop, 10, 40, 64, 10},
-      {K::RadioButton, id::kListSortingPage, "List sorting", kStop, 10, 54, 64, 10},
-      {K::RadioButton, id::kDateFormatPage, "Date format", kStop, 10, 68, 64, 10},
-      {K::RadioButton, id::kWindowOpeningPage, "Window-opening", kStop, 10, 82, 64, 10},
-      {K::Static, ctl::frame::kSunken, "", kSsGrayRect, 84, 6, 188, 100},
+      {K::RadioButton, id::kOpenSavePage, "Open/Save", kStop, 10, 12, 72, 10},
+      {K::RadioButton, id::kImportExportPage, "Import/Export", kStop, 10, 26, 72, 10},
+      {K::RadioButton, id::kPersonDataPage, "Person data", kStop, 10, 40, 72, 10},
+      {K::RadioButton, id::kListSortingPage, "List sorting", kStop, 10, 54, 72, 10},
+      {K::RadioButton, id::kDateFormatPage, "Date format", kStop, 10, 68, 72, 10},
+      {K::RadioButton, id::kWindowOpeningPage, "Window-opening", kStop, 10, 82, 72, 10},
+      {K::Static, ctl::frame::kSunken, "", kSsGrayRect, 92, 6, 188, 100},
       {K::Button, id::kTreeFont, "&Tree-font...", kStop, 6, 112, 72, 16},
       {K::Button, id::kPrintoutFont, "&Printout-font...", kStop, 84, 112, 80, 16},
       {K::DefButton, id::kExit, "&Exit", kStop, 6, 134, 60, 16},
       {K::Button, id::kReset, "&Reset", kStop, 72, 134, 60, 16},
-      {K::Button, ctl::kHelp, "&Help", kStop, 212, 134, 60, 16},
+      {K::Button, ctl::kHelp, "&Help", kStop, 220, 134, 60, 16},
   };
 }
 
@@ -105,7 +105,7 @@ std::vector<ControlTemplate> WindowOpeningPage() {
 
 const std::vector<DialogTemplate>& SetupDialogs() {
   static const std::vector<DialogTemplate> dialogs = {
-      {"PROFILE_EDIT1", "General setup", 278, 156, GeneralSetup()},
+      {"PROFILE_EDIT1", "General setup", 286, 156, GeneralSetup()},
       {"PROFSUBFILES", "", kPageWidth, kPageHeight, OpenSavePage(), true},
       {"PROFSUBPDATA", "", kPageWidth, kPageHeight, PersonDataPage(), true},
       {"PROFSUBSORT", "", kPageWidth, kPageHeight, ListSortingPage(), true},
