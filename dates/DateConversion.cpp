@@ -1,5 +1,6 @@
 #include "dates/DateConversion.h"
 
+#include "model/Changes.h"
 #include "model/EventRecord.h"
 #include "model/Family.h"
 #include "model/Person.h"
@@ -21,11 +22,12 @@ DateConversion::State DateConversion::Start(int inFormat, int outFormat) {
   if (state_ != State::kBeforeStart) return state_;
   check_.inFormat = static_cast<int16_t>(inFormat);
   check_.outFormat = static_cast<int16_t>(outFormat);
-  db_.dataChanged = true;
+  batch_.emplace(db_.observers);
+  db_.MarkChanged();
   personsPhase_ = true;
   personPosition_ = familyPosition_ = 0;
   datePosition_ = 1;
-  if (db_.persons.count() == 0) return state_ = State::kEnded;
+  if (db_.persons.count() == 0) return End(State::kEnded);
   return Walk();
 }
 
@@ -40,7 +42,7 @@ DateConversion::State DateConversion::Accept() {
     }
   } else if (++datePosition_ > kLastFamilyDate) {
     datePosition_ = 1;
-    if (++familyPosition_ >= db_.families.count()) return state_ = State::kEnded;
+    if (++familyPosition_ >= db_.families.count()) return End(State::kEnded);
   }
   return Walk();
 }
@@ -75,7 +77,13 @@ DateConversion::State DateConversion::Walk() {
     }
     Report(persons + familyPosition_ + 1);
   }
-  return state_ = State::kCompleted;
+  return End(State::kCompleted);
+}
+
+DateConversion::State DateConversion::End(State state) {
+  state_ = state;
+  batch_.reset();
+  return state_;
 }
 
 std::string_view DateConversion::CurrentDate() const {
@@ -86,9 +94,10 @@ std::string_view DateConversion::CurrentDate() const {
 
 void DateConversion::SetCurrentDate(std::string_view text) {
   if (personsPhase_) {
-    SetPersonField(db_.persons.At(static_cast<std::size_t>(personPosition_)), field::kEventDate + datePosition_, text);
+    SetPersonField(db_, db_.persons.At(static_cast<std::size_t>(personPosition_)), field::kEventDate + datePosition_,
+                   text);
   } else {
-    SetFamilyField(db_.families.At(static_cast<std::size_t>(familyPosition_)),
+    SetFamilyField(db_, db_.families.At(static_cast<std::size_t>(familyPosition_)),
                    datePosition_ == kMarriage ? familyfield::kMarriageDate : familyfield::kDivorceDate, text);
   }
 }

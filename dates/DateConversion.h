@@ -3,10 +3,12 @@
 // persons' birth, christening, death and burial dates in list order, then each family's
 // marriage and divorce dates. A date that fits the old format is rewritten in the new one; a
 // date that does not fit stops the walk, which goes on when the user keeps the date as it is
-// (Accept) or stores a corrected text (FixedOk). Dates change only through the records' field
-// setters, and nothing is changed but the dates walked over.
+// (Accept) or stores a corrected text (FixedOk). Dates change only through the model's field
+// operations, and nothing is changed but the dates walked over. The database's observers hear
+// of the conversion once, when it is over or the conversion is left.
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -49,6 +51,8 @@ class DateConversion {
 
  private:
   State Walk();
+  // The state the walk ended in; the news of the changes goes out once it is over.
+  State End(State state);
   // The date at the current position, and setting it.
   std::string_view CurrentDate() const;
   void SetCurrentDate(std::string_view text);
@@ -60,6 +64,8 @@ class DateConversion {
   const DateRules& rules_;
   DateCheck check_;
   Progress progress_;
+  // From Start until the walk is over or the conversion is left.
+  std::optional<ChangeBatch> batch_;
   State state_ = State::kBeforeStart;
   bool personsPhase_ = true;
   // 0-based positions in PersonList and FamilyList; the date position is 1 birth ... 4 burial

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -216,6 +217,24 @@ TEST_F(DateConversionTest, AnswersOutsideAStopDoNothing) {
   EXPECT_EQ(conversion.Accept(), State::kCompleted);
   EXPECT_EQ(conversion.StoppedDate(), "");
   EXPECT_EQ(PersonDates(), (std::vector<Dates>{{"22 Mar 1955", "", "", ""}}));
+}
+
+TEST_F(DateConversionTest, ObserversHearOnceWhenTheConversionIsOverOrLeft) {
+  Fill({{"01-01-1900", "Bad", "02-02-1900", ""}}, {{"03-03-1920", ""}});
+  int changed = 0;
+  const DatabaseWatch watch(db.observers, {.changed = [&] { ++changed; }});
+  ASSERT_EQ(conversion.Start(2, 1), State::kStopped);
+  EXPECT_EQ(changed, 0);
+  ASSERT_EQ(conversion.Accept(), State::kCompleted);
+  EXPECT_EQ(changed, 1);
+
+  // Left at a stop: the news goes out when the conversion goes.
+  auto left = std::make_unique<DateConversion>(db, rules);
+  SetPersonField(db.persons.At(0), field::kEventDate + kBurial, "Bad too");
+  ASSERT_EQ(left->Start(1, 2), State::kStopped);
+  EXPECT_EQ(changed, 1);
+  left.reset();
+  EXPECT_EQ(changed, 2);
 }
 
 TEST_F(DateConversionTest, DeletedRecordsAreNotWalked) {
