@@ -21,6 +21,8 @@ StatisticsWindow::StatisticsWindow(QWidget* owner, App& app, const StatisticsRes
   setObjectName(QStringLiteral("sukustatwindow"));
   setWindowIcon(LoadIcon("statwindow"));
   setWindowTitle(FromAnsi(results.title));
+  Client()->setAccessibleName(FromAnsi(results.title));
+  Describe();
   QPalette palette = Client()->palette();
   palette.setColor(QPalette::Window, palette.color(QPalette::Button));
   Client()->setPalette(palette);
@@ -38,7 +40,18 @@ void StatisticsWindow::OnCommand(int id, int notifyCode, uint32_t param) {
   Window::OnCommand(id, notifyCode, param);
 }
 
+void StatisticsWindow::Describe() {
+  // The chart is a picture; screen readers get its bars as text.
+  QString bars;
+  for (int i = 1; i <= kStatisticBars; ++i) {
+    if (i > 1) bars += QStringLiteral(", ");
+    bars += FromAnsi(results_.labels[i]) + QStringLiteral(": ") + QString::number(results_.counts[i]) + QStringLiteral(" %");
+  }
+  if (Client()->accessibleDescription() != bars) Client()->setAccessibleDescription(bars);
+}
+
 void StatisticsWindow::Paint(QPainter& painter, const QRect& area) {
+  Describe();
   QtDeviceContext dc(&painter, Client(), area);
   const QSize client = ClientSize();
   DrawStatisticsWindowChart(dc, results_, {client.width(), client.height()});

@@ -22,6 +22,9 @@ class StatisticsWindow : public Window {
   void Paint(QPainter& painter, const QRect& area) override;
 
  private:
+  // The bars of the chart as the accessible description of the client area.
+  void Describe();
+
   const StatisticsResults& results_;
 };
 

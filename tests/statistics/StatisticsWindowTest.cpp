@@ -47,6 +47,10 @@ TEST_F(StatisticsWindowTest, OpensAtItsPlaceWithTheTitleAsCaptionAndClosesFromIt
   ASSERT_NE(w->MenuAction(menu_id::stat_window::kExit), nullptr);
   EXPECT_EQ(w->MenuAction(menu_id::stat_window::kExit)->text(), "&Exit");
   EXPECT_TRUE(seam.Log().empty());
+  EXPECT_EQ(w->Client()->accessibleName(), "Month of birth for all persons");
+  results.counts[2] = 40;
+  w->Client()->repaint();
+  EXPECT_TRUE(w->Client()->accessibleDescription().startsWith("M1: 0 %, M2: 40 %, M3: 0 %"));
   w->SendCommand(menu_id::stat_window::kExit);
   EXPECT_FALSE(w->isVisible());
 }
