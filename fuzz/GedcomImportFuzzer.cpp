@@ -1,6 +1,6 @@
 // Arbitrary bytes as a GEDCOM file: the import must read them without reading out of bounds
 // or overflowing a record's limits, and what it accepts must export and import again with
-// every live record and no more.
+// every live record and no more, and with every line of the export used.
 
 #include <cstddef>
 #include <cstdint>
@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
                               static_cast<int16_t>(data[0] >> 6)};
   }
   ImportResult r = ImportGedcom(std::span(data, size), settings);
-  if (r.refused) {
+  if (r.refused()) {
     Check(r.persons.count() == 0 && r.families.count() == 0);
     return 0;
   }
@@ -69,6 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string exported = ExportGedcom(db, settings, "1 Jan 2000", "fuzz.ged");
   const ImportResult again = ImportGedcom(std::span(reinterpret_cast<const uint8_t*>(exported.data()), exported.size()), settings);
   Check(again.personCount == livePersons && again.familyCount == liveFamilies);
+  Check(again.unknownCount() == 0);
   CheckRecords(again);
   return 0;
 }

@@ -19,12 +19,12 @@ constexpr std::array<char32_t, 0x2F> kSpecials = {
     0x25A0, 0x00B0, 0x2113, 0x2117, 0x00A9, 0x266F, 0x00BF, 0x00A1, 0x00DF, 0x20AC,  // BF-C8
     0,      0,      0,      0,      0x1D49, 0x1D52, 0x00DF};                         // C9-CF
 
-// The diacritics 0xE0-0xFE as Unicode combining marks; 0 where ANSEL defines none.
-constexpr std::array<char32_t, 0x1F> kDiacritics = {
+// The diacritics 0xE0-0xFE as Unicode combining marks; 0 where ANSEL defines none (and 0xFF).
+constexpr std::array<char32_t, 0x20> kDiacritics = {
     0x0309, 0x0300, 0x0301, 0x0302, 0x0303, 0x0304, 0x0306, 0x0307,  // E0-E7
     0x0308, 0x030C, 0x030A, 0xFE20, 0xFE21, 0x0315, 0x030B, 0x0310,  // E8-EF
     0x0327, 0x0328, 0x0323, 0x0324, 0x0325, 0x0333, 0x0332, 0x0326,  // F0-F7
-    0x031C, 0x032E, 0xFE22, 0xFE23, 0,      0,      0x0313};         // F8-FE
+    0x031C, 0x032E, 0xFE22, 0xFE23, 0,      0,      0x0313, 0};      // F8-FF
 
 constexpr unsigned char kFirstSpecial = 0xA1;
 constexpr unsigned char kFirstDiacritic = 0xE0;
@@ -55,7 +55,7 @@ std::string AnselToAnsi(std::string_view ansel, int* replaced) {
   for (const char ch : ansel) {
     const auto c = static_cast<unsigned char>(ch);
     if (IsInvisibleMark(c)) continue;
-    if (c >= kFirstDiacritic && c - kFirstDiacritic < kDiacritics.size() && kDiacritics[c - kFirstDiacritic] != 0) {
+    if (c >= kFirstDiacritic && kDiacritics[c - kFirstDiacritic] != 0) {
       if (markCount < marks.size()) marks[markCount++] = kDiacritics[c - kFirstDiacritic];
       continue;
     }

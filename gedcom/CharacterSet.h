@@ -15,6 +15,24 @@ enum class CharacterSet { kAnsi, kOem, kUtf8, kAnsel };
 // was (none, unless a byte-order mark or an earlier CHAR line chose one).
 std::optional<CharacterSet> CharacterSetNamed(std::string_view value);
 
+// The set values are written in as the import goes through a file: what the bytes show (a
+// byte-order mark, UTF-16) holds for the whole file; otherwise the header's CHAR line names
+// it from the next line on, ANSI until then.
+class DeclaredCharacterSet {
+ public:
+  explicit DeclaredCharacterSet(std::optional<CharacterSet> setOfTheBytes) : fixed_(setOfTheBytes.has_value()) {
+    if (setOfTheBytes) set_ = *setOfTheBytes;
+  }
+  void TakeCharLine(std::string_view value) {
+    if (const auto named = CharacterSetNamed(value); named && !fixed_) set_ = *named;
+  }
+  CharacterSet set() const { return set_; }
+
+ private:
+  bool fixed_;
+  CharacterSet set_ = CharacterSet::kAnsi;
+};
+
 // A text in the set as ANSI by the code page's one rule: characters without an ANSI form
 // become their base letter or "?", counted in `replaced`.
 std::string ConvertToAnsi(CharacterSet set, std::string_view text, int* replaced = nullptr);

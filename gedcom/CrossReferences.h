@@ -1,7 +1,7 @@
 #pragma once
-// The cross-reference table of the import: the names of the INDI (or FAM) lines in file
-// order, so that the k-th such line makes record k. A name found more than once stands for
-// its first entry, as a search from the start would find it.
+// A cross-reference table of the import: the names of the records of one kind (INDI, FAM,
+// note or source records) in file order, each name once, so that the k-th record with a name
+// of its own makes record k. A record whose name was taken by an earlier one makes none.
 
 #include <string_view>
 #include <unordered_map>
@@ -10,10 +10,15 @@ namespace talvikko {
 
 class CrossReferences {
  public:
-  // The name must stay valid while the table is used (it points into the file's text).
-  void Add(std::string_view name) { first_.try_emplace(name, ++count_); }
+  // The name must stay valid while the table is used (it points into the file's text). False,
+  // adding nothing, for a name already there.
+  bool Add(std::string_view name) {
+    if (!first_.try_emplace(name, count_ + 1).second) return false;
+    ++count_;
+    return true;
+  }
 
-  // The 1-based number of the first entry with exactly this name; 0 for none.
+  // The 1-based number of the entry with exactly this name; 0 for none.
   int Find(std::string_view name) const {
     const auto it = first_.find(name);
     return it == first_.end() ? 0 : it->second;

@@ -68,9 +68,11 @@ bool RunGedcomImport(QWidget* owner, App& app) {
     ShowMessage(msg::kCannotOpen, true, owner);
     return false;
   }
-  if (result->refused) {
-    ShowMessage(msg::kTooManyRecords, true, owner);
-    return false;
+  switch (result->refusal) {
+    case Refusal::kNone: break;
+    case Refusal::kUnreadableEncoding: ShowMessage(msg::kUnreadableEncoding, true, owner); return false;
+    case Refusal::kNotGedcom: ShowMessage(msg::kNotGedcom, true, owner); return false;
+    case Refusal::kTooManyRecords: ShowMessage(msg::kTooManyRecords, true, owner); return false;
   }
 
   // Parent-owned, and it frees itself when the user closes it.

@@ -3,16 +3,15 @@
 #include <memory>
 #include <type_traits>
 
-#include "gedcom/CrossReferences.h"
 #include "gedcom/GedcomFile.h"
-#include "gedcom/GedcomLine.h"
 #include "gedcom/ImportFiller.h"
+#include "gedcom/LogicalLines.h"
+#include "gedcom/RecordIndex.h"
+#include "gedcom/TextEncoding.h"
 #include "platform/Codepage.h"
 
 namespace talvikko {
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 template <class List>
 void AppendNewRecords(List& list, int count) {
@@ -20,51 +19,42 @@ void AppendNewRecords(List& list, int count) {
   for (int i = 0; i < count; ++i) list.Append(std::make_unique<Record>(0));
 }
 
-void ReportProgress(const ImportCallbacks& callbacks, int done, int total) {
-  if (callbacks.progress) callbacks.progress(done, total);
+// Whether the text can be a GEDCOM file: its first line (blank lines passed over) is a
+// level-0 HEAD. A zero byte in that line means bytes of an encoding this program cannot read.
+Refusal FirstLineRefusal(std::string_view text) {
+  LogicalLine first;
+  if (!LogicalLineReader(text).Next(first)) return Refusal::kNotGedcom;
+  if (first.line.text.find('\0') != std::string_view::npos) return Refusal::kUnreadableEncoding;
+  return first.line.level == 0 && first.line.tagCode == tag::kHead ? Refusal::kNone : Refusal::kNotGedcom;
 }
 
 }  // namespace
 
 ImportResult ImportGedcom(std::span<const uint8_t> bytes, const Settings& settings, const ImportCallbacks& callbacks) {
-  std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  CharacterSet characterSet = CharacterSet::kAnsi;
-  if (text.starts_with(kByteOrderMark)) {
-    text.remove_prefix(kByteOrderMark.size());
-    characterSet = CharacterSet::kUtf8;
-  }
-
   ImportResult result;
-  CrossReferences persons;
-  CrossReferences families;
-  std::string_view raw;
-  for (LineReader lines(text); lines.Next(raw);) {
-    const GedcomLine line = ParseGedcomLine(raw);
-    if (line.tagCode == tag::kIndi) persons.Add(line.crossReference);
-    if (line.tagCode == tag::kFam) families.Add(line.crossReference);
+  const DecodedText decoded(bytes);
+  if (decoded.encoding() == Encoding::kUtf32) {
+    result.refusal = Refusal::kUnreadableEncoding;
+    return result;
   }
-  result.personCount = persons.count();
-  result.familyCount = families.count();
+  const std::string_view text = decoded.text();
+  if ((result.refusal = FirstLineRefusal(text)) != Refusal::kNone) return result;
+
+  const DeclaredCharacterSet characterSet(decoded.setOfTheBytes());
+  const RecordIndex index = IndexRecords(text, characterSet);
+  result.personCount = index.persons.count();
+  result.familyCount = index.families.count();
   if (result.personCount > kMaxEntries || result.familyCount > kMaxEntries) {
-    result.refused = true;
+    result.refusal = Refusal::kTooManyRecords;
     return result;
   }
   AppendNewRecords(result.persons, result.personCount);
   AppendNewRecords(result.families, result.familyCount);
 
-  const int total = result.personCount + result.familyCount;
-  ReportProgress(callbacks, 0, total);
-  ImportFiller filler(result, persons, families, settings, characterSet);
-  for (LineReader lines(text); lines.Next(raw);) {
-    const GedcomLine line = ParseGedcomLine(raw);
-    if (line.IsBlank()) continue;
-    const int done = filler.recordsDone();
-    const bool handled = filler.Handle(line);
-    if (filler.recordsDone() != done) ReportProgress(callbacks, filler.recordsDone(), total);
-    if (handled) continue;
-    result.unknownLines.emplace_back(raw);
-    if (callbacks.unknownLine) callbacks.unknownLine(raw);
-  }
+  if (callbacks.progress) callbacks.progress(0, result.personCount + result.familyCount);
+  ImportFiller filler(result, index, settings, characterSet, callbacks);
+  LogicalLine line;
+  for (LogicalLineReader lines(text); lines.Next(line);) filler.Take(line);
   return result;
 }
 
@@ -87,7 +77,7 @@ std::string ImportedDatabaseName(std::string_view gedcomFileName) {
 }
 
 bool AdoptImport(Database& db, ImportResult&& result, std::string_view gedcomFileName) {
-  if (result.refused) return false;
+  if (result.refused()) return false;
   const ChangeBatch batch(db.observers);
   db.persons = std::move(result.persons);
   db.families = std::move(result.families);

@@ -1,15 +1,19 @@
 #pragma once
 // The GEDCOM import: the persons and families of a GEDCOM file as fresh collections, to
-// replace the database when the import goes ahead. It understands what the export writes,
-// the header and submitter records of other programs, CONC continuations and the IBMPC,
-// UTF-8 and ANSEL character sets; every other line is counted and listed as read. Empty
-// lines (or lines of blanks) are passed over; a line that does not begin with its level digit
-// is one the import cannot use.
+// replace the database when the import goes ahead. It reads the file level by level, so each
+// line changes only what it belongs to: the export's own lines, the notes of a person at any
+// of its facts and in note records, the titles of source records that events point to, the
+// header and submitter records of other programs; every other line is counted and listed as
+// read. Values are converted from the file's character set (ANSI, IBMPC, UTF-8, ANSEL, or
+// UTF-16 decoded) by the code page's one rule, and what had to be replaced is counted; a
+// value longer than its field is cut to it and listed.
 //
-// The file is read in passes: one counts the INDI and FAM lines and collects their
-// cross-references, the next fills the records, so that the k-th INDI line makes person k
-// whatever its cross-reference says.
+// The file is read twice: once to number the records by their cross-references and to
+// collect the note and source texts, once to fill the records, so that the k-th INDI record
+// makes person k whatever its cross-reference says. A record whose cross-reference was taken
+// by an earlier one is not read (its lines are listed).
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -31,18 +35,36 @@ struct ImportCallbacks {
   std::function<void(std::string_view line)> unknownLine;
 };
 
+// Why a file was not imported; nothing was read into the collections then.
+enum class Refusal {
+  kNone,
+  kUnreadableEncoding,  // its bytes are in an encoding this program cannot read (UTF-32)
+  kNotGedcom,           // its first line is not a level-0 HEAD
+  kTooManyRecords,      // more than 16380 persons or families
+};
+
+// A line whose value was longer than its field holds: the field keeps the first `limit`
+// characters.
+struct CutLine {
+  std::string line;  // as read
+  std::size_t limit;
+  friend bool operator==(const CutLine&, const CutLine&) = default;
+};
+
 struct ImportResult {
   PersonList persons;
   FamilyList families;
-  int personCount = 0;  // the INDI lines of the file
-  int familyCount = 0;  // the FAM lines
+  int personCount = 0;  // the persons of the file: INDI records with cross-references of their own
+  int familyCount = 0;  // the same of the FAM records
   std::vector<std::string> unknownLines;  // as read, in the file's own character set
-  std::optional<std::string> sentBy;      // the submitter's name
-  // More than 16380 persons or families: nothing was read into the collections.
-  bool refused = false;
+  std::vector<CutLine> cutLines;
+  int replacedCharacters = 0;  // characters the records cannot hold, replaced by the code page's rule
+  std::optional<std::string> sentBy;  // the submitter's name
+  Refusal refusal = Refusal::kNone;
   // False when a read error stopped the reading part-way: the lines before it were imported.
   bool readToEnd = true;
 
+  bool refused() const { return refusal != Refusal::kNone; }
   int unknownCount() const { return static_cast<int>(unknownLines.size()); }
 };
 

@@ -25,20 +25,31 @@ GedcomLine ParseGedcomLine(std::string_view text) {
   GedcomLine line;
   line.text = text;
   std::size_t pos = SkipBlanks(text, 0);
-  if (pos == text.size() || text[pos] < '0' || text[pos] > '9') return line;
-  line.level = text[pos] - '0';
-  pos = SkipBlanks(text, pos + 1);
+  int level = 0;
+  const std::size_t digits = pos;
+  for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9' && level <= kMaxLevel; ++pos)
+    level = level * 10 + (text[pos] - '0');
+  if (pos == digits || level > kMaxLevel) return line;
+  line.level = level;
+  pos = SkipBlanks(text, pos);
 
   const bool recordLine = pos < text.size() && text[pos] == '@';
   if (recordLine && !TakeCrossReference(text, pos, line.crossReference)) return line;
   const std::size_t tagEnd = std::min(text.find(' ', pos), text.size());
   const int tagCode = TagCode(text.substr(pos, tagEnd - pos));
+  if (!recordLine && (tagCode == tag::kCont || tagCode == tag::kConc)) {
+    line.tagCode = tagCode;
+    line.value = line.textAfterTag = text.substr(std::min(tagEnd + 1, text.size()));
+    return line;
+  }
   pos = SkipBlanks(text, tagEnd);
+  const std::string_view afterTag = text.substr(pos);
   if (!recordLine && pos < text.size() && text[pos] == '@' && !TakeCrossReference(text, pos, line.crossReference))
     return line;
 
   line.tagCode = tagCode;
   line.value = text.substr(pos);
+  line.textAfterTag = recordLine ? line.value : afterTag;
   return line;
 }
 
@@ -50,8 +61,9 @@ bool LineReader::Next(std::string_view& line) {
   if (nextLineFeed_ < start) nextLineFeed_ = std::min(text_.find('\n', start), text_.size());
   const std::size_t end = start + std::min(text_.substr(start, nextLineFeed_ - start).find('\r'), nextLineFeed_ - start);
   pos_ = end + 1;
-  if (end + 1 < text_.size() && text_[end] == '\r' && text_[end + 1] == '\n') ++pos_;
-  line = text_.substr(start, std::min(end - start, kMaxLineLength));
+  // CR LF and LF CR end one line.
+  if (end + 1 < text_.size() && text_[end + 1] == (text_[end] == '\r' ? '\n' : '\r')) ++pos_;
+  line = text_.substr(start, end - start);
   return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The lines of a GEDCOM file and their parts: level, cross-reference, tag and value.
 //
-// A line ends at CR LF, LF or a lone CR, and a Ctrl-Z ends the text as it does in the
-// text files of DOS. Of a longer line only the first 250 characters are taken.
+// A line ends at CR LF, LF CR, LF or a lone CR, also mixed in one file, and a Ctrl-Z ends the
+// text as it does in the text files of DOS. Lines are taken whole, however long.
 //
 // Choices for lines the format does not foresee: a cross-reference opened by "@" but never
 // closed makes the whole line unusable (its tag counts as unknown, so a broken level-0 line
@@ -18,26 +18,32 @@
 
 namespace talvikko {
 
-inline constexpr std::size_t kMaxLineLength = 250;
 inline constexpr int kNoLevel = -1;
+inline constexpr int kMaxLevel = 99;
 
 struct GedcomLine {
   std::string_view text;  // the line as read
-  // 0-9, from the first character after the leading blanks; kNoLevel when that is no digit.
+  // 0-99, from the digits after the leading blanks; kNoLevel when there are none or more.
   int level = kNoLevel;
   // Between the "@" characters before the tag (a record line) or right after it (a pointer).
   std::string_view crossReference;
   int tagCode = tag::kUnknown;
-  // The rest after the blanks following the tag or the pointer; trailing blanks kept.
+  // The rest after the blanks following the tag or the pointer; trailing blanks kept. A CONT
+  // or CONC line's value is everything after the one blank that ends its tag, since a text
+  // goes on there with its own blanks.
   std::string_view value;
+  // The rest after the blanks following the tag, a pointer included: the text of a line that
+  // is no pointer but begins with "@" ("@home@ is where ...").
+  std::string_view textAfterTag;
 
   // Nothing but blanks: the import passes over such a line.
   bool IsBlank() const { return text.find_first_not_of(' ') == std::string_view::npos; }
+  bool IsContinuation() const { return tagCode == tag::kCont || tagCode == tag::kConc; }
 };
 
 GedcomLine ParseGedcomLine(std::string_view text);
 
-// Hands out the lines of a file's text one by one, each at most 250 characters long.
+// Hands out the lines of a file's text one by one.
 class LineReader {
  public:
   explicit LineReader(std::string_view text)

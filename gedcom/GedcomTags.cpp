@@ -10,11 +10,11 @@ namespace talvikko {
 namespace {
 
 // Tag n at index n - 1, searched in this order.
-constexpr std::array<std::string_view, 39> kTags = {
+constexpr std::array<std::string_view, tag::kLast> kTags = {
     "INDI", "FAM",  "NAME", "OCCU", "SEX",  "REFN", "BIRT", "DATE", "PLAC", "CHR",
     "DEAT", "BURI", "FAMS", "FAMC", "HUSB", "WIFE", "CHIL", "QUAY", "MARR", "HEAD",
     "CHAR", "ADDR", "CONT", "NOTE", "SOUR", "SUBM", "VERS", "DEST", "FILE", "TRLR",
-    "PHON", "TITL", "CAUS", "SSN",  "EDUC", "NATI", "RELI", "DIV",  "CONC"};
+    "PHON", "TITL", "CAUS", "SSN",  "EDUC", "NATI", "RELI", "DIV",  "CONC", "PAGE"};
 
 // A tag of three or four characters and its length in one word, its letters in upper case.
 constexpr uint64_t TagKey(std::string_view tag) {

@@ -48,6 +48,9 @@ inline constexpr int kReli = 37;
 inline constexpr int kDiv = 38;
 // Continuation without a line break; files of other programs split long texts with it.
 inline constexpr int kConc = 39;
+// The page of a source citation.
+inline constexpr int kPage = 40;
+inline constexpr int kLast = kPage;
 inline constexpr int kUnknown = 999;
 }  // namespace tag
 

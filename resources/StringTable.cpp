@@ -225,6 +225,11 @@ constexpr Entry kTexts[] = {
     // Files.
     {300, "This file already exists. Do you want to replace it ?"},
     {301, "Replace file"},
+    // GEDCOM import.
+    {text_id::kUnreadableEncoding, "The file is written in a character encoding that cannot be read (such as UTF-32); nothing has been imported"},
+    {text_id::kNotGedcom, "The file is not a GEDCOM file: it does not begin with a \"0 HEAD\" line; nothing has been imported"},
+    {text_id::kCutTo, "   [cut to "},
+    {text_id::kCutCharacters, " characters]"},
     // The gauge of the date conversion.
     {400, "Converting dates..."},
     // The installer.

@@ -127,5 +127,11 @@ inline constexpr int kResetCaption = 58;
 inline constexpr int kTagNotUsed = 62;       // meaning 0
 // The gauge of the date conversion.
 inline constexpr int kConvertingDates = 400;
+// GEDCOM import: files refused before anything is replaced, and the words after a line of the
+// result list whose value was cut to its field.
+inline constexpr int kUnreadableEncoding = 320;
+inline constexpr int kNotGedcom = 321;
+inline constexpr int kCutTo = 322;
+inline constexpr int kCutCharacters = 323;
 
 }  // namespace talvikko::text_id

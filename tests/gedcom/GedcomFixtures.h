@@ -1,6 +1,6 @@
 #pragma once
 // Small GEDCOM texts for the tests: lines joined with CR LF, runs of record lines, imported
-// with given settings, and exported files split back into their lines; records appended to
+// with given settings after a header line, and exported files split back into their lines; records appended to
 // a database under the next number, a scratch folder, and a file's text read whole or handed
 // out in chunks.
 
@@ -44,8 +44,11 @@ inline std::span<const uint8_t> BytesOf(std::string_view text) {
   return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
+// The lines imported as a file, after a header line of their own unless they begin with one.
 inline ImportResult Import(std::string_view text, const Settings& settings = Settings()) {
-  return ImportGedcom(BytesOf(text), settings);
+  if (text.starts_with("0 HEAD")) return ImportGedcom(BytesOf(text), settings);
+  const std::string file = "0 HEAD\r\n" + std::string(text);
+  return ImportGedcom(BytesOf(file), settings);
 }
 
 // The lines of an exported file; every line must end with CR LF.

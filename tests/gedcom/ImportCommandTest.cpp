@@ -131,7 +131,7 @@ TEST_F(ImportCommandTest, ReplacesTheDatabaseAndShowsTheResult) {
   EXPECT_EQ(listener.texts, kUnusable);
 
   ASSERT_EQ(db().persons.count(), 2);
-  EXPECT_EQ(db().persons.At(0).Name(), "Matti  Virtanen ");
+  EXPECT_EQ(db().persons.At(0).Name(), "Matti Virtanen");
   EXPECT_EQ(db().persons.At(1).Name(), "Liisa \xe4");
   ASSERT_EQ(db().families.count(), 1);
   EXPECT_EQ(db().families.At(0).husband(), 1);
@@ -233,9 +233,9 @@ TEST_F(ImportCommandTest, ImportThatDoesNotGoAheadLeavesTheDatabase) {
       {"cancelled", nullptr, "", nullptr},
       {"no such file", "none.ged", "", "The file cannot be opened"},
       {"a folder", "folder.ged", "", "The file cannot be opened"},
-      {"too many persons", "persons.ged", test::Records("INDI", 16381),
+      {"too many persons", "persons.ged", "0 HEAD\r\n" + test::Records("INDI", 16381),
        "The file has more than 16380 persons or families and cannot be imported"},
-      {"too many families", "families.ged", test::Records("FAM", 16381),
+      {"too many families", "families.ged", "0 HEAD\r\n" + test::Records("FAM", 16381),
        "The file has more than 16380 persons or families and cannot be imported"},
   };
   for (const NotImported& c : cases) {

@@ -64,7 +64,7 @@ TEST(ImportPerson, EachTagIntoItsField) {
     int item;
     std::string_view text;
   } items[] = {
-      {1, "Anna Maria  Berg "},
+      {1, "Anna Maria Berg"},
       {2, "1 JAN 1900"},
       {3, "Turku"},
       {4, "7 JAN 1900"},
@@ -96,8 +96,9 @@ TEST(ImportPerson, NameAndSex) {
     std::string_view storedName;
     bool male;
   } cases[] = {
-      {"John /Smith/", "M", "John  Smith ", true},
-      {"Mary_Ann /Lee/", "m", "Mary Ann  Lee ", false},
+      {"John /Smith/", "M", "John Smith", true},
+      {"Mary_Ann /Lee/", "m", "Mary Ann Lee", false},
+      {"  /van der Berg/ ,  Jan ", "F", "van der Berg , Jan", false},
       {"Anna", "F", "Anna", false},
       {"Erik", "Male", "Erik", true},
       {"Eva", "", "Eva", false},
@@ -136,14 +137,23 @@ TEST(ImportPerson, NumbersComeFromThePositionOfTheRecordLine) {
   EXPECT_EQ(f.Child(1), 2);
 }
 
-// A repeated cross-reference stands for its first record: the second record's lines go there
-// and its own position stays a placeholder.
-TEST(ImportPerson, RepeatedCrossReferenceFillsTheFirstRecord) {
-  const ImportResult r = Import(Ged({"0 @I1@ INDI", "1 NAME First", "0 @I1@ INDI", "1 OCCU Second"}));
+// A record whose cross-reference an earlier one took is not read: its lines are listed, the
+// first record keeps its own data and no placeholder is left for it; links go to the first.
+TEST(ImportPerson, RepeatedCrossReferenceMakesItsRecordUnknown) {
+  const ImportResult r = Import(Ged({"0 @I1@ INDI", "1 NAME First", "0 @I2@ INDI", "1 NAME Other", "0 @I1@ INDI",
+                                     "1 NAME Second", "1 OCCU Second", "0 @F1@ FAM", "1 HUSB @I1@", "0 @F1@ FAM",
+                                     "1 WIFE @I2@"}));
+  EXPECT_EQ(r.personCount, 2);
+  EXPECT_EQ(r.familyCount, 1);
   ASSERT_EQ(r.persons.count(), 2);
   EXPECT_EQ(r.persons.At(0).Name(), "First");
-  EXPECT_EQ(ItemText(r.persons.At(0), 11, false), "Second");
-  EXPECT_TRUE(r.persons.At(1).IsPlaceholder());
+  EXPECT_EQ(ItemText(r.persons.At(0), 11, false), "");
+  EXPECT_EQ(r.persons.At(1).Name(), "Other");
+  ASSERT_EQ(r.families.count(), 1);
+  EXPECT_EQ(r.families.At(0).husband(), 1);
+  EXPECT_EQ(r.families.At(0).wife(), 0);
+  EXPECT_EQ(r.unknownLines,
+            (Lines{"0 @I1@ INDI", "1 NAME Second", "1 OCCU Second", "0 @F1@ FAM", "1 WIFE @I2@"}));
 }
 
 TEST(ImportPerson, RelationsOnlyFromTheRecordsOwnLines) {
@@ -229,13 +239,20 @@ TEST(ImportContext, LinesItCannotUse) {
       {"a husband in a person", {"0 @I1@ INDI", "1 HUSB @I1@"}, {"1 HUSB @I1@"}},
       {"a child's name in a family", {"0 @F1@ FAM", "1 NAME x"}, {"1 NAME x"}},
       {"a tag of no table", {"0 @I1@ INDI", "1 _UID 12", "1 ALIA Bob"}, {"1 _UID 12", "1 ALIA Bob"}},
-      {"lines before the first record", {"1 NAME x", "0 HEAD"}, {"1 NAME x"}},
-      {"a note record", {"0 @N1@ NOTE text", "1 CONT more"}, {"0 @N1@ NOTE text", "1 CONT more"}},
+      {"a level that jumps", {"0 @I1@ INDI", "1 BIRT", "3 DATE 1900", "4 NOTE n"}, {"3 DATE 1900", "4 NOTE n"}},
+      {"a record line below level 0", {"0 @I1@ INDI", "1 BIRT", "2 INDI"}, {"2 INDI"}},
+      {"a note record's other lines", {"0 @N1@ NOTE text", "1 CONT more", "1 REFN 7", "1 CONC x"},
+       {"1 REFN 7", "1 CONC x"}},
+      {"a note record without a cross-reference", {"0 NOTE text", "1 CONT more"}, {"0 NOTE text", "1 CONT more"}},
+      {"a source record's other lines", {"0 @S1@ SOUR", "1 TITL Book", "1 TITL Again", "1 AUTH Me"},
+       {"1 TITL Again", "1 AUTH Me"}},
       {"a name under the header's source", {"0 HEAD", "1 SOUR X", "2 NAME Prog", "1 SUBM @S1@"},
        {"2 NAME Prog", "1 SUBM @S1@"}},
       {"a continued submitter address", {"0 @S1@ SUBM", "1 ADDR Street", "2 CONT Town"}, {"2 CONT Town"}},
       {"a cause of death under a birth", {"0 @I1@ INDI", "1 BIRT", "2 CAUS x"}, {"2 CAUS x"}},
-      {"a continuation of a name", {"0 @I1@ INDI", "1 NAME An", "2 CONC na", "2 CONT x"}, {"2 CONC na", "2 CONT x"}},
+      {"a new line in a name", {"0 @I1@ INDI", "1 NAME An", "2 CONC na", "2 CONT x", "2 CONC y"},
+       {"2 CONT x", "2 CONC y"}},
+      {"a continuation two levels down", {"0 @I1@ INDI", "1 NOTE a", "3 CONT x"}, {"3 CONT x"}},
       {"a continuation at level 1", {"0 @I1@ INDI", "1 CONT x", "1 CONC y"}, {"1 CONT x", "1 CONC y"}},
       {"a continued divorce", {"0 @F1@ FAM", "1 DIV", "2 CONT x"}, {"2 CONT x"}},
       {"lines without a level", {"0 @I1@ INDI", "NAME x", "  ", "", "\tx"}, {"NAME x", "\tx"}},
@@ -256,23 +273,28 @@ TEST(ImportContext, DanglingReferenceLinksNothing) {
   EXPECT_EQ(r.unknownCount(), 2);
 }
 
-// The event context is the last level-1 line's, also across a new record.
-TEST(ImportContext, EventContextOutlivesTheRecordLine) {
-  const ImportResult r = Import(Ged({"0 @I1@ INDI", "1 NOTE a", "0 @I2@ INDI", "2 CONT b"}));
-  EXPECT_EQ(ItemText(r.persons.At(1), 18, false), "\r\nb");
+// A record line closes what the record before had open: a line beneath nothing is unknown.
+TEST(ImportContext, ANewRecordClosesTheStructuresOfTheLast) {
+  const ImportResult r = Import(Ged({"0 @I1@ INDI", "1 NOTE a", "0 @I2@ INDI", "2 CONT b", "1 DEAT", "0 @I3@ INDI",
+                                     "2 DATE 1900"}));
+  EXPECT_EQ(ItemText(r.persons.At(1), 18, false), "");
   EXPECT_EQ(ItemText(r.persons.At(0), 18, false), "a");
+  EXPECT_EQ(ItemText(r.persons.At(2), 6, false), "");
+  EXPECT_EQ(r.unknownLines, (Lines{"2 CONT b", "2 DATE 1900"}));
 }
 
 TEST(ImportLimits, SixMarriagesAnd36Children) {
   std::vector<std::string> lines = {"0 @I1@ INDI"};
   for (int f = 1; f <= 7; ++f) lines.push_back("1 FAMS @F" + std::to_string(f) + "@");
+  for (int c = 2; c <= 38; ++c) lines.push_back("0 @I" + std::to_string(c) + "@ INDI");
   for (int f = 1; f <= 7; ++f) lines.push_back("0 @F" + std::to_string(f) + "@ FAM");
-  for (int c = 1; c <= 37; ++c) lines.push_back("1 CHIL @I1@");
+  for (int c = 2; c <= 38; ++c) lines.push_back("1 CHIL @I" + std::to_string(c) + "@");
   const ImportResult r = Import(Ged(lines));
   EXPECT_EQ(r.persons.At(0).marriageCount(), 6);
   EXPECT_EQ(r.persons.At(0).Marriage(6), 6);
   EXPECT_EQ(r.families.At(6).childCount(), 36);
-  EXPECT_EQ(r.unknownLines, (Lines{"1 FAMS @F7@", "1 CHIL @I1@"}));
+  EXPECT_EQ(r.families.At(6).Child(36), 37);
+  EXPECT_EQ(r.unknownLines, (Lines{"1 FAMS @F7@", "1 CHIL @I38@"}));
 }
 
 }  // namespace

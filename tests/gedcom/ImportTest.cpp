@@ -50,7 +50,7 @@ TEST(Import, CountsAndReportsAsItGoes) {
   EXPECT_EQ(r.unknownCount(), 2);
   EXPECT_EQ(reported, r.unknownLines);
   EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
-  EXPECT_FALSE(r.refused);
+  EXPECT_FALSE(r.refused());
   EXPECT_TRUE(r.readToEnd);
 }
 
@@ -86,29 +86,33 @@ TEST(Import, CharacterSetOfTheHeader) {
 }
 
 TEST(Import, ByteOrderMarkMeansUtf8FromTheFirstLine) {
-  const ImportResult r = Import("\xEF\xBB\xBF" + Ged({"0 @I1@ INDI", "1 NAME Bront\xC3\xAB", "1 OCCU \xE2\x98\x83"}));
+  const std::string text =
+      "\xEF\xBB\xBF" + Ged({"0 HEAD", "0 @I1@ INDI", "1 NAME Bront\xC3\xAB", "1 OCCU \xE2\x98\x83"});
+  const ImportResult r = ImportGedcom(BytesOf(text), Settings());
   EXPECT_EQ(r.unknownCount(), 0);
   EXPECT_EQ(r.persons.At(0).Name(), "Bront\xEB");
   EXPECT_EQ(ItemText(r.persons.At(0), 11, false), "?");
-  // A CHAR line that names no set of its own keeps the one the mark chose.
-  const ImportResult marked =
-      Import("\xEF\xBB\xBF" + Ged({"0 HEAD", "1 CHAR ANSI", "0 @I1@ INDI", "1 NAME Bront\xC3\xAB"}));
-  EXPECT_EQ(marked.persons.At(0).Name(), "Bront\xEB");
+  // The mark holds whatever a CHAR line says.
+  for (std::string_view charset : {"ANSI", "ANSEL", "IBMPC"}) {
+    const std::string marked =
+        "\xEF\xBB\xBF" + Ged({"0 HEAD", "1 CHAR " + std::string(charset), "0 @I1@ INDI", "1 NAME Bront\xC3\xAB"});
+    EXPECT_EQ(ImportGedcom(BytesOf(marked), Settings()).persons.At(0).Name(), "Bront\xEB") << charset;
+  }
 }
 
 TEST(Import, MoreThan16380PersonsOrFamiliesIsRefused) {
   for (std::string_view tag : {"INDI", "FAM"}) {
     int unknown = 0;
     const ImportCallbacks callbacks{nullptr, [&](std::string_view) { ++unknown; }};
-    const std::string text = Records(tag, kMaxEntries + 1) + "1 _X\r\n";
+    const std::string text = "0 HEAD\r\n" + Records(tag, kMaxEntries + 1) + "1 _X\r\n";
     const ImportResult r = ImportGedcom(BytesOf(text), Settings(), callbacks);
-    EXPECT_TRUE(r.refused) << tag;
+    EXPECT_EQ(r.refusal, Refusal::kTooManyRecords) << tag;
     EXPECT_EQ(r.persons.count(), 0);
     EXPECT_EQ(r.families.count(), 0);
     EXPECT_EQ(unknown, 0);
   }
   const ImportResult full = Import(Records("INDI", kMaxEntries));
-  EXPECT_FALSE(full.refused);
+  EXPECT_FALSE(full.refused());
   EXPECT_EQ(full.persons.count(), kMaxEntries);
   EXPECT_EQ(full.persons.At(kMaxEntries - 1).number(), kMaxEntries);
 }
@@ -118,7 +122,7 @@ TEST(Import, RefusedImportLeavesTheDatabase) {
   db.persons.Append(std::make_unique<Person>(1));
   db.currentFileName = "old.gen";
   ImportResult refused = Import(Records("FAM", kMaxEntries + 1));
-  ASSERT_TRUE(refused.refused);
+  ASSERT_TRUE(refused.refused());
   EXPECT_FALSE(AdoptImport(db, std::move(refused), "/data/new.ged"));
   EXPECT_EQ(db.persons.count(), 1);
   EXPECT_EQ(db.currentFileName, "old.gen");
@@ -155,7 +159,7 @@ TEST(Import, DatabaseNameFromTheImportedFile) {
 
 // A read error part-way: the complete lines before it are imported and the result says so.
 TEST(Import, FileReadPartWayKeepsWhatWasRead) {
-  const std::string head = Ged({"0 @I1@ INDI", "1 NAME Anna", "0 @I2@ INDI", "1 NAME Be"});
+  const std::string head = Ged({"0 HEAD", "0 @I1@ INDI", "1 NAME Anna", "0 @I2@ INDI", "1 NAME Be"});
   // The last line end is lost.
   const GedcomText text = ReadGedcomText(test::Chunks({head.substr(0, head.size() - 2)}, -1));
   ASSERT_FALSE(text.readToEnd);
@@ -169,7 +173,7 @@ TEST(Import, FileReadPartWayKeepsWhatWasRead) {
 TEST(Import, FromAFile) {
   const test::ScratchDir dir;
   const std::filesystem::path path = dir / "a.ged";
-  std::ofstream(path, std::ios::binary) << Ged({"0 @I1@ INDI", "1 NAME Anna"});
+  std::ofstream(path, std::ios::binary) << Ged({"0 HEAD", "0 @I1@ INDI", "1 NAME Anna"});
   const auto r = ImportGedcomFile(path, Settings());
   std::filesystem::remove(path);
   ASSERT_TRUE(r);

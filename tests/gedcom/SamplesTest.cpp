@@ -28,7 +28,7 @@ TEST_P(Samples, ImportKeepsPersonsFamiliesAndLetters) {
   const auto r = ImportGedcomFile(path, Settings());
   ASSERT_TRUE(r);
   EXPECT_TRUE(r->readToEnd);
-  EXPECT_FALSE(r->refused);
+  EXPECT_FALSE(r->refused());
   EXPECT_EQ(r->personCount, s.persons);
   EXPECT_EQ(r->familyCount, s.families);
   ASSERT_EQ(r->persons.count(), s.persons);
@@ -41,10 +41,10 @@ TEST_P(Samples, ImportKeepsPersonsFamiliesAndLetters) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, Samples,
-    ::testing::Values(Sample{"royal92.ged", 3010, 1422, "Denis R. Reid", 3010, "Glen   McCorquodale "},
-                      Sample{"bronte.ged", 14, 4, "webTreePrint", 1, "Patrick  Bront\xEB "},
-                      Sample{"bach.ged", 33, 14, "Juan Ignacio Pucheu", 11, "Maria Elisabetha  L\xE4mmerhirt "},
-                      Sample{"kennedy.ged", 208, 75, "Ancestris", 1, "Joseph Patrick  Kennedy "}),
+    ::testing::Values(Sample{"royal92.ged", 3010, 1422, "Denis R. Reid", 3010, "Glen McCorquodale"},
+                      Sample{"bronte.ged", 14, 4, "webTreePrint", 1, "Patrick Bront\xEB"},
+                      Sample{"bach.ged", 33, 14, "Juan Ignacio Pucheu", 11, "Maria Elisabetha L\xE4mmerhirt"},
+                      Sample{"kennedy.ged", 208, 75, "Ancestris", 1, "Joseph Patrick Kennedy"}),
     [](const auto& info) { return std::string(info.param.file.substr(0, info.param.file.find('.'))); });
 
 TEST(SampleFiles, RoyalFamiliesWithTheirTitlesAndLinks) {
@@ -55,14 +55,14 @@ TEST(SampleFiles, RoyalFamiliesWithTheirTitlesAndLinks) {
   const auto r = ImportGedcomFile(path, settings);
   ASSERT_TRUE(r);
   const Person& victoria = r->persons.At(0);
-  EXPECT_EQ(victoria.Name(), "Victoria   Hanover ");
+  EXPECT_EQ(victoria.Name(), "Victoria Hanover");
   EXPECT_EQ(ItemText(victoria, 13, false), "Queen of England");
   EXPECT_EQ(ItemText(victoria, 2, false), "24 MAY 1819");
   EXPECT_EQ(ItemText(victoria, 7, false), "Osborne House,Isle of Wight,England");
   EXPECT_FALSE(victoria.IsMale());
   EXPECT_EQ(victoria.Marriage(1), 1);
   EXPECT_EQ(victoria.parentFamily(), 42);
-  EXPECT_EQ(r->persons.At(3).Name(), "Edward VII   Wettin ");
+  EXPECT_EQ(r->persons.At(3).Name(), "Edward VII Wettin");
 }
 
 }  // namespace
