@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gedcom/GedcomTags.h"
+#include "model/PersonEntry.h"
 #include "platform/Codepage.h"
 
 namespace talvikko {
@@ -16,6 +17,19 @@ struct EventItems {
 };
 constexpr EventItems kEventItems[4] = {{2, 3, 19, 20}, {4, 5, 21, 22}, {6, 7, 23, 24}, {8, 9, 25, 26}};
 
+// No line is longer than this before its CR LF, so that every reader takes it whole.
+constexpr std::size_t kMaxLine = 255;
+
+// Where a value longer than `room` is split: the last place within it where neither side is a
+// blank, so that a reader that trims its lines loses nothing; at `room` itself when there is
+// no such place.
+std::size_t SplitPoint(std::string_view value, std::size_t room) {
+  if (value.size() <= room) return value.size();
+  for (std::size_t p = room; p > 0; --p)
+    if (value[p - 1] != ' ' && value[p] != ' ') return p;
+  return room;
+}
+
 class GedcomWriter {
  public:
   explicit GedcomWriter(std::string& out) : out_(out) {}
@@ -24,10 +38,8 @@ class GedcomWriter {
     Level(level);
     out_.append(tag).append("\r\n");
   }
-  void Line(int level, std::string_view tag, std::string_view value) {
-    Level(level);
-    out_.append(tag).append(" ").append(value).append("\r\n");
-  }
+  // A value too long for one line goes on over CONC lines at the next level.
+  void Line(int level, std::string_view tag, std::string_view value) { Value(level, tag, value, level + 1); }
   // "0 @I12@ INDI" or "1 HUSB @I12@".
   void Record(char kind, int number, std::string_view tag) {
     Level(0);
@@ -42,21 +54,33 @@ class GedcomWriter {
   }
 
   // The first line on the tag's own line, each further one on a CONT line a level deeper. A
-  // line ends at CR, and an LF right after that CR goes with it; a final line break adds
-  // no line.
+  // line ends at CR, at LF and at CR LF; a final line break adds no line.
   void MultiLine(int level, std::string_view tag, std::string_view text) {
-    std::size_t end = std::min(text.find('\r'), text.size());
+    std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
     Line(level, tag, text.substr(0, end));
     while (end < text.size()) {
       std::size_t start = end + 1;
-      if (start < text.size() && text[start] == '\n') ++start;
+      if (start < text.size() && text[end] == '\r' && text[start] == '\n') ++start;
       if (start >= text.size()) break;
-      end = std::min(text.find('\r', start), text.size());
-      Line(level + 1, "CONT", text.substr(start, end - start));
+      end = std::min(text.find_first_of("\r\n", start), text.size());
+      Value(level + 1, "CONT", text.substr(start, end - start), level + 1);
     }
   }
 
  private:
+  void Value(int level, std::string_view tag, std::string_view value, int concLevel) {
+    // Readers skip the blanks after a tag but keep those after a CONC's one delimiter, so a
+    // text that begins with a blank starts on a CONC line.
+    std::size_t cut = value.starts_with(' ') && tag != "CONT" ? 0 : SplitPoint(value, kMaxLine - (2 + tag.size() + 1));
+    Level(level);
+    out_.append(tag).append(cut == 0 && !value.empty() ? "" : " ").append(value.substr(0, cut)).append("\r\n");
+    constexpr std::string_view kConc = "CONC";
+    for (value.remove_prefix(cut); !value.empty(); value.remove_prefix(cut)) {
+      cut = SplitPoint(value, kMaxLine - (2 + kConc.size() + 1));
+      Level(concLevel);
+      out_.append(kConc).append(" ").append(value.substr(0, cut)).append("\r\n");
+    }
+  }
   void Level(int level) {
     out_ += static_cast<char>('0' + level);
     out_ += ' ';
@@ -69,6 +93,16 @@ class GedcomWriter {
 
   std::string& out_;
 };
+
+// The name as "given /surname/", the surname found as the last-name order finds it; a name
+// of one word as it is.
+std::string GedcomName(std::string_view name) {
+  const std::size_t blank = SurnameBlank(name);
+  if (blank == std::string_view::npos) return std::string(name);
+  std::string written;
+  written.reserve(name.size() + 2);
+  return written.append(name.substr(0, blank)).append(" /").append(name.substr(blank + 1)).append("/");
+}
 
 void WriteIfPresent(GedcomWriter& out, int level, std::string_view tag, const Person& person, int item) {
   if (HasItem(person, item)) out.Line(level, tag, ItemText(person, item, false));
@@ -94,7 +128,7 @@ void WriteEvent(GedcomWriter& out, const Person& person, const Settings& setting
 
 void WritePerson(GedcomWriter& out, const Person& person, const Settings& settings) {
   out.Record('I', person.number(), "INDI");
-  WriteIfPresent(out, 1, "NAME", person, 1);
+  if (HasItem(person, 1)) out.Line(1, "NAME", GedcomName(ItemText(person, 1, false)));
   out.Line(1, "SEX", person.IsMale() ? "M" : "F");
   for (int event = kBirth; event <= kBurial; ++event) WriteEvent(out, person, settings, event);
   WriteIfPresent(out, 1, "REFN", person, 12);

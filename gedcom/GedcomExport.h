@@ -13,7 +13,9 @@
 
 namespace talvikko {
 
-// The file's bytes, each line ended by CR LF. `todayText` goes into the header's DATE line,
+// The file's bytes, each line ended by CR LF and at most 255 characters long before it: a
+// longer value goes on over CONC lines. Names are written as "given /surname/", so that other
+// programs find the surname. `todayText` goes into the header's DATE line,
 // the file's name (as the file system spells it) in capitals into its FILE line.
 std::string ExportGedcom(const Database& db, const Settings& settings, std::string_view todayText,
                          std::string_view fileName);

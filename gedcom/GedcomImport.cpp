@@ -19,13 +19,10 @@ void AppendNewRecords(List& list, int count) {
   for (int i = 0; i < count; ++i) list.Append(std::make_unique<Record>(0));
 }
 
-// Whether the text can be a GEDCOM file: its first line (blank lines passed over) is a
-// level-0 HEAD. A zero byte in that line means bytes of an encoding this program cannot read.
-Refusal FirstLineRefusal(std::string_view text) {
+// A GEDCOM file begins with a level-0 HEAD line (blank lines passed over).
+bool BeginsWithHeader(std::string_view text) {
   LogicalLine first;
-  if (!LogicalLineReader(text).Next(first)) return Refusal::kNotGedcom;
-  if (first.line.text.find('\0') != std::string_view::npos) return Refusal::kUnreadableEncoding;
-  return first.line.level == 0 && first.line.tagCode == tag::kHead ? Refusal::kNone : Refusal::kNotGedcom;
+  return LogicalLineReader(text).Next(first) && first.line.level == 0 && first.line.tagCode == tag::kHead;
 }
 
 }  // namespace
@@ -38,7 +35,10 @@ ImportResult ImportGedcom(std::span<const uint8_t> bytes, const Settings& settin
     return result;
   }
   const std::string_view text = decoded.text();
-  if ((result.refusal = FirstLineRefusal(text)) != Refusal::kNone) return result;
+  if (!BeginsWithHeader(text)) {
+    result.refusal = Refusal::kNotGedcom;
+    return result;
+  }
 
   const DeclaredCharacterSet characterSet(decoded.setOfTheBytes());
   const RecordIndex index = IndexRecords(text, characterSet);

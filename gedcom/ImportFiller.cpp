@@ -208,9 +208,9 @@ bool ImportFiller::UsePersonLine(const GrammarRow& row, const LogicalLine& line,
       const int k = index_.families.Find(l.crossReference);
       return k != 0 && person.parentFamily() == 0 && SetPersonField(person, field::kParentFamily, k);
     }
-    case Use::kEventDate: return SetPersonText(field::kEventDate + event, Text(line, 0), line);
+    case Use::kEventDate: return SetPersonText(field::kEventDate + event, Text(line, folded), line);
     case Use::kEventPlace: return SetPersonText(field::kEventPlace + event, Text(line, folded), line);
-    case Use::kEventQuality: return SetPersonText(field::kEventQuality + event, Text(line, 0), line);
+    case Use::kEventQuality: return SetPersonText(field::kEventQuality + event, Text(line, folded), line);
     case Use::kEventSource: {
       std::string source;
       return TextOrRecord(line, folded, index_.sources, index_.sourceTitles, source) &&
@@ -309,6 +309,7 @@ bool ImportFiller::AddNote(std::string_view note, const LogicalLine& line) {
 
 bool ImportFiller::AddSource(std::string_view current, std::string_view source, OpenFrame& event, int code,
                              bool family, const LogicalLine& line) {
+  if (source.empty()) return true;  // a source record without a title
   const std::string text = std::exchange(event.sourced, true) ? Joined(current, "\r\n", source) : std::string(source);
   return family ? SetFamilyText(code, text, line) : SetPersonText(code, text, line);
 }

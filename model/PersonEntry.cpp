@@ -17,10 +17,10 @@ std::string BirthDateKey(const Person& person, int dateFormat, const DateRules& 
 
 }  // namespace
 
-std::string LastNameKey(std::string_view name) {
+std::size_t SurnameBlank(std::string_view name) {
   // Positions are 0-based here; a blank counts as a word break only from the second character on.
   const std::size_t last = name.find_last_not_of(' ');
-  if (last == std::string_view::npos) return std::string(name);
+  if (last == std::string_view::npos) return std::string_view::npos;
   auto blankAtOrBefore = [&](std::size_t i) -> std::size_t {
     const std::size_t b = name.rfind(' ', i);
     return b == std::string_view::npos || b == 0 ? std::string_view::npos : b;
@@ -28,10 +28,14 @@ std::string LastNameKey(std::string_view name) {
   std::size_t i = last;
   while (name[i] == '.') {
     const std::size_t b = i == 0 ? std::string_view::npos : blankAtOrBefore(i - 1);
-    if (b == std::string_view::npos) return std::string(name);
+    if (b == std::string_view::npos) return std::string_view::npos;
     i = b - 1;
   }
-  const std::size_t blank = blankAtOrBefore(i);
+  return blankAtOrBefore(i);
+}
+
+std::string LastNameKey(std::string_view name) {
+  const std::size_t blank = SurnameBlank(name);
   if (blank == std::string_view::npos) return std::string(name);
   std::string key;
   key.reserve(name.size() + 1);

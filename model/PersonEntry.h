@@ -2,6 +2,7 @@
 // A person as one line of a sorted person list: the person and its sort key in one of the
 // orders the lists offer (first name, last name, reference, date of birth).
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@ inline constexpr int16_t kSortBirthDate = 4;
 // the words ending in a full stop that follow it ("Hans Jensen Jr." gives "Jensen Jr., Hans").
 // A name with nothing before its surname ("Jensen", "Hans Jr.", " Jensen") is its own key.
 std::string LastNameKey(std::string_view name);
+// The blank before the surname by that rule ("Hans Jensen Jr." gives 4), or npos when the
+// name is its own key.
+std::size_t SurnameBlank(std::string_view name);
 
 // The key of a person in that order. Dates of birth are read in dateFormat and give the
 // digits of their date value; no date, a date that does not fit and the free format give "0".

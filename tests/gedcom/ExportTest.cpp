@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,7 +89,7 @@ TEST_F(Export, PersonLinesInTheirOrder) {
   p.SetParentFamily(3);
   EXPECT_EQ(RecordLines("0 @I1@ INDI"), (Lines{
                                              "0 @I1@ INDI",
-                                             "1 NAME Anna Maria Berg",
+                                             "1 NAME Anna Maria /Berg/",
                                              "1 SEX F",
                                              "1 BIRT",
                                              "2 DATE 1.2.1900",
@@ -120,7 +121,8 @@ TEST_F(Export, MultiLineTexts) {
   } cases[] = {
       {"A\r\n\r\nB\r\n", {"1 NOTE A", "2 CONT ", "2 CONT B"}},
       {"A\rB", {"1 NOTE A", "2 CONT B"}},
-      {"A\nB", {"1 NOTE A\nB"}},
+      {"A\nB\n\rC", {"1 NOTE A", "2 CONT B", "2 CONT ", "2 CONT C"}},
+      {" A\r\n B", {"1 NOTE", "2 CONC  A", "2 CONT  B"}},
       {"\r\nB", {"1 NOTE ", "2 CONT B"}},
       {"A\r\n", {"1 NOTE A"}},
   };
@@ -209,6 +211,58 @@ TEST_F(Export, MarriageAndDivorceOnlyWhenTheyHoldSomething) {
     f.SetDivorceDate(c.divorce);
     EXPECT_EQ(RecordLines("0 @F1@ FAM"), c.lines) << c.place << c.source << c.divorce;
   }
+}
+
+// The surname between slashes, found as the last-name order finds it.
+TEST_F(Export, NamesMarkTheirSurname) {
+  const struct {
+    std::string_view name, line;
+  } cases[] = {
+      {"Hans Peter Jensen", "1 NAME Hans Peter /Jensen/"},
+      {"Hans Jensen Jr.", "1 NAME Hans /Jensen Jr./"},
+      {"Jensen", "1 NAME Jensen"},
+      {"N.N.", "1 NAME N.N."},
+      {"Anna Berg ", "1 NAME Anna /Berg /"},
+  };
+  for (const auto& c : cases) {
+    db.persons.Clear();
+    AppendPerson(db, c.name);
+    EXPECT_EQ(RecordLines("0 @I1@ INDI").at(1), c.line) << c.name;
+  }
+}
+
+// No line is longer than 255 characters: a longer value goes on over CONC lines a level
+// deeper (a CONT line's own level for its rest), split where neither side is a blank.
+TEST_F(Export, LongValuesGoOnOverConcLines) {
+  std::string words;  // blanks at every other place, so only some places can split
+  while (words.size() < 700) words += "ab c ";
+  const std::string blanks = std::string(300, ' ') + "x";
+  Person& p = AppendPerson(db);
+  p.Slot(kSlotNotes).Set(words + "\r\n" + words);
+  p.Event(kBirth).SetDate("1900");
+  p.Event(kBirth).source.Set(blanks);
+  const Lines lines = RecordLines("0 @I1@ INDI");
+  std::map<std::string, std::string> texts;  // the text of each tag line with its continuations
+  std::string current;
+  for (const std::string& line : lines) {
+    EXPECT_LE(line.size(), 255u) << line;
+    if (line.starts_with("2 CONC ") || line.starts_with("3 CONC ")) {
+      const std::string_view before = texts[current], after = std::string_view(line).substr(7);
+      if (current != "2 SOUR") {
+        EXPECT_NE(before.back(), ' ') << line;
+        EXPECT_NE(after.front(), ' ') << line;
+      }
+      texts[current].append(after);
+    } else if (line.starts_with("2 CONT ")) {
+      texts[current].append("\r\n").append(line.substr(7));
+    } else {
+      current = line.substr(0, 6);
+      texts[current] = line.size() > 7 ? line.substr(7) : "";
+    }
+  }
+  EXPECT_EQ(texts["1 NOTE"], words + "\r\n" + words);
+  EXPECT_EQ(texts["2 SOUR"], blanks);
+  EXPECT_GT(lines.size(), 10u);
 }
 
 TEST_F(Export, PlaceholdersLeaveGapsInTheNumbers) {

@@ -222,17 +222,26 @@ TEST_F(ImportCommandTest, AsksToSaveChangesBeforeTheFileDialog) {
 
 struct NotImported {
   const char* what;
-  const char* file;     // none: the user cancels
-  std::string content;  // written to the file unless empty
-  const char* message;  // none: nothing is said
+  const char* file;                    // none: the user cancels
+  std::optional<std::string> content;  // written to the file
+  const char* message;                 // none: nothing is said
 };
 
 TEST_F(ImportCommandTest, ImportThatDoesNotGoAheadLeavesTheDatabase) {
   fs::create_directories(dir / "folder.ged");
   const std::vector<NotImported> cases = {
-      {"cancelled", nullptr, "", nullptr},
-      {"no such file", "none.ged", "", "The file cannot be opened"},
-      {"a folder", "folder.ged", "", "The file cannot be opened"},
+      {"cancelled", nullptr, std::nullopt, nullptr},
+      {"no such file", "none.ged", std::nullopt, "The file cannot be opened"},
+      {"a folder", "folder.ged", std::nullopt, "The file cannot be opened"},
+      {"an empty file", "empty.ged", "",
+       "The file is not a GEDCOM file: it does not begin with a \"0 HEAD\" line; nothing has been imported"},
+      {"blank lines", "blank.ged", "\r\n  \r\n",
+       "The file is not a GEDCOM file: it does not begin with a \"0 HEAD\" line; nothing has been imported"},
+      {"a binary file", "binary.ged", std::string("\x7F" "ELF\x02\x01\0\0\0", 8),
+       "The file is not a GEDCOM file: it does not begin with a \"0 HEAD\" line; nothing has been imported"},
+      {"UTF-32", "wide.ged", std::string("\xFF\xFE\0\0" "0\0\0\0", 8),
+       "The file is written in a character encoding that cannot be read (such as UTF-32); nothing has been "
+       "imported"},
       {"too many persons", "persons.ged", "0 HEAD\r\n" + test::Records("INDI", 16381),
        "The file has more than 16380 persons or families and cannot be imported"},
       {"too many families", "families.ged", "0 HEAD\r\n" + test::Records("FAM", 16381),
@@ -241,7 +250,7 @@ TEST_F(ImportCommandTest, ImportThatDoesNotGoAheadLeavesTheDatabase) {
   for (const NotImported& c : cases) {
     SCOPED_TRACE(c.what);
     ScriptedSeam script;
-    if (!c.content.empty()) WriteFile(c.file, c.content);
+    if (c.content) WriteFile(c.file, *c.content);
     script.ExpectOpenFile(c.file ? std::optional(Path(c.file)) : std::nullopt);
     std::vector<std::string> shown = {"open *.GED"};
     if (c.message) {

@@ -100,6 +100,36 @@ TEST(Import, ByteOrderMarkMeansUtf8FromTheFirstLine) {
   }
 }
 
+// Only a file that begins with a level-0 HEAD line (after a byte-order mark and blank lines)
+// is imported; anything else is refused before a record is made.
+TEST(Import, AFileThatIsNoGedcomIsRefused) {
+  const struct {
+    std::string_view what;
+    std::string bytes;
+    Refusal refusal;
+  } cases[] = {
+      {"an empty file", "", Refusal::kNotGedcom},
+      {"blank lines", "  \r\n\r\n \n", Refusal::kNotGedcom},
+      {"a picture", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR", Refusal::kNotGedcom},
+      {"binary bytes", std::string("\x7F" "ELF\x02\x01\0\0", 8), Refusal::kNotGedcom},
+      {"records without a header", Ged({"0 @I1@ INDI", "1 NAME Anna"}), Refusal::kNotGedcom},
+      {"a header below level 0", Ged({"1 HEAD", "0 @I1@ INDI"}), Refusal::kNotGedcom},
+      {"a header without its level", Ged({"HEAD", "0 @I1@ INDI"}), Refusal::kNotGedcom},
+      {"zero bytes in the first line", std::string("0 HE\0AD\r\n", 9), Refusal::kNotGedcom},
+      {"UTF-32 with a mark", std::string("\xFF\xFE\0\0" "0\0\0\0", 8), Refusal::kUnreadableEncoding},
+      {"UTF-32 without a mark", std::string("0\0\0\0 \0\0\0H\0\0\0", 12), Refusal::kUnreadableEncoding},
+      {"a header", Ged({"0 HEAD", "0 @I1@ INDI"}), Refusal::kNone},
+      {"a header after blank lines", "\r\n   \r\n" + Ged({"  0  HEAD", "0 @I1@ INDI"}), Refusal::kNone},
+      {"a header after a byte-order mark", "\xEF\xBB\xBF\r\n" + Ged({"0 HEAD", "0 @I1@ INDI"}), Refusal::kNone},
+  };
+  for (const auto& c : cases) {
+    const ImportResult r = ImportGedcom(BytesOf(c.bytes), Settings());
+    EXPECT_EQ(r.refusal, c.refusal) << c.what;
+    EXPECT_EQ(r.persons.count(), c.refusal == Refusal::kNone ? 1 : 0) << c.what;
+    EXPECT_EQ(r.unknownCount(), 0) << c.what;
+  }
+}
+
 TEST(Import, MoreThan16380PersonsOrFamiliesIsRefused) {
   for (std::string_view tag : {"INDI", "FAM"}) {
     int unknown = 0;
