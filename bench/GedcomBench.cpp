@@ -2,7 +2,9 @@
 // sources and notes) against plain file work of the same size: the import against reading
 // the file's lines three times, as a reader that opens the file anew for counting,
 // collecting and filling would, the export against writing as many bytes with plain
-// buffered writes.
+// buffered writes. The imported file is the export with what other programs write besides:
+// note records and source records that the persons point to, page numbers and qualities of
+// source citations, notes of names, and continuations down to level 4.
 
 #include <benchmark/benchmark.h>
 
@@ -61,18 +63,54 @@ std::unique_ptr<Database> MakeDatabase() {
   return db;
 }
 
-// The database and its exported file, made once; the files are named after the process, so
-// that two runs at the same time keep apart.
+constexpr int kNoteRecords = 500;
+constexpr int kSourceRecords = 300;
+
+// The exported file with the lines other programs add, all of them lines the import uses.
+std::string WithRecordsAndDeepLevels(std::string_view exported) {
+  std::string text;
+  text.reserve(exported.size() * 3 / 2);
+  int person = 0;
+  for (std::size_t start = 0; start < exported.size();) {
+    const std::size_t end = exported.find("\r\n", start) + 2;
+    const std::string_view line = exported.substr(start, end - start);
+    start = end;
+    if (line == "0 TRLR\r\n") {
+      for (int n = 1; n <= kNoteRecords; ++n)
+        text.append("0 @N" + std::to_string(n) + "@ NOTE Shared note " + std::to_string(n) +
+                    " about the family\r\n1 CONC  and its farm\r\n1 CONT second line of the note\r\n");
+      for (int s = 1; s <= kSourceRecords; ++s)
+        text.append("0 @S" + std::to_string(s) + "@ SOUR\r\n1 TITL Parish register " + std::to_string(s) +
+                    "\r\n2 CONC  of the parish\r\n");
+    }
+    text.append(line);
+    if (line.find(" INDI\r\n") != std::string_view::npos) {
+      ++person;
+      text.append("1 NOTE @N" + std::to_string(1 + person % kNoteRecords) + "@\r\n");
+    } else if (line.starts_with("1 NAME ")) {
+      text.append("2 NOTE Named after the farm\r\n3 CONC  of the family\r\n");
+    } else if (line == "1 BIRT\r\n") {
+      text.append("2 SOUR @S" + std::to_string(1 + person % kSourceRecords) + "@\r\n3 PAGE page " +
+                  std::to_string(person % 400) + "\r\n4 CONC 0\r\n3 QUAY 2\r\n");
+    }
+  }
+  return text;
+}
+
+// The database and its file, made once; the files are named after the process, so that two
+// runs at the same time keep apart.
 struct Fixture {
   Settings settings;
   std::unique_ptr<Database> db = MakeDatabase();
   std::string stem = "talvikko-bench-" + std::to_string(::getpid());
   std::filesystem::path file = std::filesystem::temp_directory_path() / (stem + ".ged");
   std::filesystem::path output = std::filesystem::temp_directory_path() / (stem + "-out.ged");
+  std::string exported;
   std::string bytes;
 
   Fixture() {
-    bytes = ExportGedcom(*db, settings, "1 Jan 2000", file.string());
+    exported = ExportGedcom(*db, settings, "1 Jan 2000", file.string());
+    bytes = WithRecordsAndDeepLevels(exported);
     std::ofstream(file, std::ios::binary) << bytes;
   }
   ~Fixture() {
@@ -118,14 +156,14 @@ void BM_Export(benchmark::State& state) {
     if (ExportGedcomFile(*f.db, f.settings, "1 Jan 2000", f.output) != WriteOutcome::kWritten)
       state.SkipWithError("export failed");
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.exported.size()));
 }
 BENCHMARK(BM_Export)->Unit(benchmark::kMillisecond);
 
 // The exported file's lines, written one by one through the C library's buffer.
 void BM_WritePlainBytes(benchmark::State& state) {
   Fixture& f = Data();
-  const std::string_view bytes = f.bytes;
+  const std::string_view bytes = f.exported;
   for (auto _ : state) {
     std::FILE* out = std::fopen(f.output.c_str(), "wb");
     if (out == nullptr) {
@@ -139,7 +177,7 @@ void BM_WritePlainBytes(benchmark::State& state) {
     }
     std::fclose(out);
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.exported.size()));
 }
 BENCHMARK(BM_WritePlainBytes)->Unit(benchmark::kMillisecond);
 

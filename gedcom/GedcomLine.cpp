@@ -21,16 +21,22 @@ bool TakeCrossReference(std::string_view text, std::size_t& pos, std::string_vie
 
 }  // namespace
 
-GedcomLine ParseGedcomLine(std::string_view text) {
-  GedcomLine line;
-  line.text = text;
+int LevelOf(std::string_view text, std::size_t* end) {
   std::size_t pos = SkipBlanks(text, 0);
   int level = 0;
   const std::size_t digits = pos;
   for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9' && level <= kMaxLevel; ++pos)
     level = level * 10 + (text[pos] - '0');
-  if (pos == digits || level > kMaxLevel) return line;
-  line.level = level;
+  if (end) *end = pos;
+  return pos == digits || level > kMaxLevel ? kNoLevel : level;
+}
+
+GedcomLine ParseGedcomLine(std::string_view text) {
+  GedcomLine line;
+  line.text = text;
+  std::size_t pos = 0;
+  line.level = LevelOf(text, &pos);
+  if (line.level == kNoLevel) return line;
   pos = SkipBlanks(text, pos);
 
   const bool recordLine = pos < text.size() && text[pos] == '@';
@@ -56,10 +62,9 @@ GedcomLine ParseGedcomLine(std::string_view text) {
 bool LineReader::Next(std::string_view& line) {
   if (pos_ >= text_.size()) return false;
   const std::size_t start = pos_;
-  // Most files end their lines with LF or CR LF: a lone CR is looked for only up to the next
-  // LF, which is found once for all the lines before it.
-  if (nextLineFeed_ < start) nextLineFeed_ = std::min(text_.find('\n', start), text_.size());
-  const std::size_t end = start + std::min(text_.substr(start, nextLineFeed_ - start).find('\r'), nextLineFeed_ - start);
+  // Lines are short: a plain scan for either end beats looking for each separately.
+  std::size_t end = start;
+  while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') ++end;
   pos_ = end + 1;
   // CR LF and LF CR end one line.
   if (end + 1 < text_.size() && text_[end + 1] == (text_[end] == '\r' ? '\n' : '\r')) ++pos_;

@@ -42,19 +42,19 @@ struct GedcomLine {
 };
 
 GedcomLine ParseGedcomLine(std::string_view text);
+// The level alone, as ParseGedcomLine reads it; `end`, when given, is where its digits end.
+int LevelOf(std::string_view text, std::size_t* end = nullptr);
 
 // Hands out the lines of a file's text one by one.
 class LineReader {
  public:
-  explicit LineReader(std::string_view text)
-      : text_(text.substr(0, text.find('\x1a'))), nextLineFeed_(std::min(text_.find('\n'), text_.size())) {}
+  explicit LineReader(std::string_view text) : text_(text.substr(0, text.find('\x1a'))) {}
 
   // False at the end of the text.
   bool Next(std::string_view& line);
 
  private:
   std::string_view text_;
-  std::size_t nextLineFeed_;  // the first LF from pos_ on; the text's end when there is none
   std::size_t pos_ = 0;
 };
 

@@ -226,11 +226,18 @@ bool ImportFiller::UsePersonLine(const GrammarRow& row, const LogicalLine& line,
 bool ImportFiller::UseFamilyLine(const GrammarRow& row, const LogicalLine& line, std::size_t folded,
                                  OpenFrame& parent) {
   Family& family = *family_;
-  const int k = index_.persons.Find(line.line.crossReference);
+  auto person = [&] { return index_.persons.Find(line.line.crossReference); };
   switch (row.use) {
-    case Use::kHusband: return k != 0 && family.husband() == 0 && SetFamilyField(family, familyfield::kHusband, k);
-    case Use::kWife: return k != 0 && family.wife() == 0 && SetFamilyField(family, familyfield::kWife, k);
+    case Use::kHusband: {
+      const int k = person();
+      return k != 0 && family.husband() == 0 && SetFamilyField(family, familyfield::kHusband, k);
+    }
+    case Use::kWife: {
+      const int k = person();
+      return k != 0 && family.wife() == 0 && SetFamilyField(family, familyfield::kWife, k);
+    }
     case Use::kChild: {
+      const int k = person();
       if (k == 0 || family.childCount() >= kMaxChildren) return false;
       for (int i = 1; i <= family.childCount(); ++i)
         if (family.Child(i) == k) return false;

@@ -6,8 +6,10 @@
 #include "gedcom/GedcomImport.h"
 #include "platform/Controls.h"
 #include "platform/Messages.h"
+#include "resources/StringTable.h"
 #include "resources/ids/GedcomIds.h"
 #include "resources/ids/HelpIds.h"
+#include "resources/ids/TextIds.h"
 #include "shell/Application.h"
 
 namespace talvikko {
@@ -19,7 +21,7 @@ constexpr int kFieldCapacity = 40;
 }  // namespace
 
 ImportStatusDialog::ImportStatusDialog(QWidget* parent, App& app) : DialogWindowBase(parent, "IMPORT_STATUS"), app_(app) {
-  for (int id : {kPersons, kFamilies, kUnknownTags, kSentBy}) AttachAs<PaintedEdit>(id, kFieldCapacity);
+  for (int id : {kPersons, kFamilies, kUnknownTags, kSentBy, kReplaced}) AttachAs<PaintedEdit>(id, kFieldCapacity);
 }
 
 void ImportStatusDialog::ShowResult(const ImportResult& result) {
@@ -27,10 +29,14 @@ void ImportStatusDialog::ShowResult(const ImportResult& result) {
   SetItemText(kFamilies, std::to_string(result.familyCount));
   SetItemText(kUnknownTags, std::to_string(result.unknownCount()));
   if (result.sentBy) SetItemText(kSentBy, *result.sentBy);
+  SetItemText(kReplaced, std::to_string(result.replacedCharacters));
   // The lines are shown in the file's own bytes, whatever character set the file declared,
-  // so that the user sees exactly what was not taken in.
+  // so that the user sees exactly what was not taken in. Lines whose values were cut come
+  // first, each saying to how many characters, so that they are not lost among the others.
   auto* list = ItemAs<ListBoxControl>(kUnknownLines);
   list->setUpdatesEnabled(false);
+  for (const CutLine& cut : result.cutLines)
+    list->AddString(cut.line + LoadText(text_id::kCutTo) + std::to_string(cut.limit) + LoadText(text_id::kCutCharacters));
   for (const std::string& line : result.unknownLines) list->AddString(line);
   list->setUpdatesEnabled(true);
 }

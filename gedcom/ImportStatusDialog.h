@@ -1,7 +1,9 @@
 #pragma once
 // The result of a GEDCOM import ("IMPORT_STATUS"): how many persons and families were read,
-// how many lines could not be used and who sent the file, with those lines listed as they
-// stand in the file. A modeless window that stays until "&OK" and then frees itself.
+// how many lines could not be used, who sent the file and how many characters the records
+// could not hold and got replaced, with the lines whose values were cut to their fields and
+// the unusable lines listed as they stand in the file. A modeless window that stays until
+// "&OK" and then frees itself.
 
 #include "dialogkit/DialogBase.h"
 

@@ -151,6 +151,7 @@ TEST_F(ImportCommandTest, ReplacesTheDatabaseAndShowsTheResult) {
   EXPECT_EQ(result.ItemText(ctl::import_status::kFamilies), "1");
   EXPECT_EQ(result.ItemText(ctl::import_status::kUnknownTags), "2");
   EXPECT_EQ(result.ItemText(ctl::import_status::kSentBy), "Aino Virtanen");
+  EXPECT_EQ(result.ItemText(ctl::import_status::kReplaced), "0");
   const auto* list = result.ItemAs<ListBoxControl>(ctl::import_status::kUnknownLines);
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->Count(), 2);
@@ -208,6 +209,41 @@ TEST_F(ImportCommandTest, ANameThatAnotherFileHasIsOnlyProposed) {
   EXPECT_EQ(db().currentFileName, PathText("mine.GEN"));
   EXPECT_TRUE(db().hasFileName);
   EXPECT_EQ(test::FileContents(dir / "family.gen"), "kept");
+}
+
+// Letters the records cannot hold become their base letters or "?", and the result says how
+// many; a value cut to its field comes first in the list, saying so.
+TEST_F(ImportCommandTest, ResultTellsReplacedLettersAndCutValues) {
+  const struct {
+    const char* what;
+    std::string name;  // UTF-8
+    std::string stored;
+    const char* replaced;
+  } cases[] = {
+      {"Polish", "\xC5\x81ukasz /\xC5\xBB\xC3\xB3\xC5\x82\xC4\x87/", "Lukasz Z\xF3lc", "4"},         // Łukasz Żółć
+      {"Czech", "Anton\xC3\xADn /Dvo\xC5\x99\xC3\xA1k/", "Anton\xEDn Dvor\xE1k", "1"},              // Antonín Dvořák
+      {"Cyrillic", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD /\xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2/", "???? ??????",
+       "10"},  // Иван Петров
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile("names.ged", test::Ged({"0 HEAD", "1 CHAR UTF-8", "0 @I1@ INDI", "1 NAME " + c.name, "1 BIRT",
+                                      "2 DATE ABOUT 12 DECEMBER 1900", "0 TRLR"}));
+    db().dataChanged = false;
+    ScriptedSeam script;
+    script.ExpectOpenFile(Path("names.ged"));
+    ASSERT_TRUE(RunGedcomImport(&owner, app));
+    EXPECT_EQ(db().persons.At(0).Name(), c.stored);
+    EXPECT_EQ(db().persons.At(0).Event(kBirth).date(), "ABOUT 12 DECEMB");
+    Dialog& result = *ResultWindows().back();
+    EXPECT_EQ(result.ItemText(ctl::import_status::kReplaced), c.replaced);
+    EXPECT_EQ(result.ItemText(ctl::import_status::kUnknownTags), "0");
+    const auto* list = result.ItemAs<ListBoxControl>(ctl::import_status::kUnknownLines);
+    ASSERT_EQ(list->Count(), 1);
+    EXPECT_EQ(list->item(0)->text(), "2 DATE ABOUT 12 DECEMBER 1900   [cut to 15 characters]");
+    result.Press(ctl::import_status::kOkButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 TEST_F(ImportCommandTest, AsksToSaveChangesBeforeTheFileDialog) {
