@@ -15,9 +15,9 @@
 #include <string>
 #include <unistd.h>
 
+#include "bench/LargeDatabase.h"
 #include "gedcom/GedcomExport.h"
 #include "gedcom/GedcomImport.h"
-#include "model/Links.h"
 
 namespace {
 
@@ -25,43 +25,6 @@ using namespace talvikko;
 
 constexpr int kPersons = 16000;
 constexpr int kFamilies = 8000;
-
-void SetEvent(Person& p, int event, int n) {
-  p.Event(event).SetDate(std::to_string(1 + n % 28) + "." + std::to_string(1 + n % 12) + "." +
-                         std::to_string(1700 + n % 300));
-  p.Event(event).place.Set("Parish " + std::to_string(n % 500));
-  p.Event(event).source.Set("Parish register " + std::to_string(n % 90) + "\r\npage " + std::to_string(n % 400));
-  p.Event(event).SetQuality(std::to_string(n % 4));
-}
-
-// Spouses 2f-1 and 2f make family f; persons from 5 on are children, four to a family.
-std::unique_ptr<Database> MakeDatabase() {
-  auto db = std::make_unique<Database>();
-  for (int n = 1; n <= kPersons; ++n) {
-    auto p = std::make_unique<Person>(static_cast<int16_t>(n));
-    p->SetSex(n % 2);
-    p->Slot(kSlotName).Set("Given" + std::to_string(n) + " Surname" + std::to_string(n % 700));
-    p->Slot(kSlotOccupation).Set("Farmer");
-    p->Slot(kSlotNotes).Set("Notes of person " + std::to_string(n) + "\r\nsecond line of the notes\r\n\r\nlast line");
-    SetEvent(*p, kBirth, n);
-    if (n % 3 == 0) SetEvent(*p, kDeath, n + 7);
-    db->persons.Append(std::move(p));
-  }
-  for (int f = 1; f <= kFamilies; ++f) {
-    auto family = std::make_unique<Family>(static_cast<int16_t>(f));
-    family->SetHusbandNumber(static_cast<int16_t>(2 * f - 1));
-    family->SetWifeNumber(static_cast<int16_t>(2 * f));
-    family->SetMarriageDate("1." + std::to_string(1 + f % 12) + "." + std::to_string(1720 + f % 280));
-    family->SetMarriagePlace("Church " + std::to_string(f % 300));
-    family->marriage().source.Set("Marriage book " + std::to_string(f % 50) + "\r\nentry " + std::to_string(f));
-    db->families.Append(std::move(family));
-    AddMarriage(db->persons.At(static_cast<std::size_t>(2 * f - 2)), static_cast<int16_t>(f));
-    AddMarriage(db->persons.At(static_cast<std::size_t>(2 * f - 1)), static_cast<int16_t>(f));
-  }
-  for (int n = 5; n <= kPersons; ++n)
-    AddChild(db->persons.At(static_cast<std::size_t>(n - 1)), db->families.At(static_cast<std::size_t>((n - 1) / 4 - 1)));
-  return db;
-}
 
 constexpr int kNoteRecords = 500;
 constexpr int kSourceRecords = 300;
@@ -101,7 +64,7 @@ std::string WithRecordsAndDeepLevels(std::string_view exported) {
 // runs at the same time keep apart.
 struct Fixture {
   Settings settings;
-  std::unique_ptr<Database> db = MakeDatabase();
+  std::unique_ptr<Database> db = MakeLargeDatabase(kPersons, kFamilies);
   std::string stem = "talvikko-bench-" + std::to_string(::getpid());
   std::filesystem::path file = std::filesystem::temp_directory_path() / (stem + ".ged");
   std::filesystem::path output = std::filesystem::temp_directory_path() / (stem + "-out.ged");

@@ -30,6 +30,9 @@ struct DatabaseContents {
 };
 
 std::vector<uint8_t> DatabaseFileBytes(const PersonList& persons, const FamilyList& families);
+// The same bytes handed to `put` a block at a time, as saving writes them; false when a block
+// could not be written.
+bool WriteDatabaseFile(const PersonList& persons, const FamilyList& families, const ObjectWriter::Sink& put);
 // None for anything but a complete PersonList followed by a FamilyList and no more bytes.
 std::optional<DatabaseContents> ReadDatabaseFile(std::span<const uint8_t> bytes, const StreamTypes& types);
 

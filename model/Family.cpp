@@ -27,7 +27,7 @@ bool Family::AppendChild(int16_t person) {
 }
 
 void Family::Write(ObjectWriter& out) const {
-  for (int16_t word : header_) out.Int16(word);
+  out.Words(header_);
   marriage_.WriteBlock(out);
   marriage_.WriteTexts(out);
   divorceDate_.Write(out);

@@ -91,15 +91,6 @@ fs::path LinkTarget(const fs::path& path) {
   return error ? path : target;
 }
 
-// Makes the renames of a save lasting. It runs when the new file is already in place, so a
-// failure here cannot be undone and loses nothing: it is not reported.
-void SyncFolder(const fs::path& target) {
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
 
 }  // namespace
 
@@ -144,7 +135,7 @@ std::optional<std::vector<uint8_t>> ReadFileBytes(const fs::path& path) {
   return bytes;
 }
 
-bool ReplaceFileBytes(const fs::path& path, std::span<const uint8_t> bytes, BackupNaming backup) {
+bool ReplaceFile(const fs::path& path, const FileContents& contents, BackupNaming backup) {
   const fs::path target = LinkTarget(path);
   struct stat old {};
   const bool oldExists = ::stat(target.c_str(), &old) == 0;
@@ -156,7 +147,8 @@ bool ReplaceFileBytes(const fs::path& path, std::span<const uint8_t> bytes, Back
   // The new file takes the permissions of the one it replaces, where the file system keeps
   // permissions at all (some refuse the change; the save goes on without it).
   if (oldExists) ::fchmod(file.get(), old.st_mode & 07777);
-  if (!WriteSynced(file, bytes)) return false;
+  const bool written = contents([&](std::span<const uint8_t> block) { return WriteAll(file.get(), block); });
+  if (!written || Calls().Fsync(file.get()) != 0 || !file.Close()) return false;
 
   // With a backup, the old file is kept under a second name until the new one is in place.
   const bool withBackup = backup != nullptr && oldExists;
@@ -175,8 +167,12 @@ bool ReplaceFileBytes(const fs::path& path, std::span<const uint8_t> bytes, Back
     return false;
   }
   if (oldCopy) oldCopy->Keep();
-  SyncFolder(target);
+  Calls().SyncFolder(target.has_parent_path() ? target.parent_path().c_str() : ".");
   return true;
+}
+
+bool ReplaceFileBytes(const fs::path& path, std::span<const uint8_t> bytes, BackupNaming backup) {
+  return ReplaceFile(path, [bytes](const BlockSink& put) { return put(bytes); }, backup);
 }
 
 void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -47,12 +48,18 @@ std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& p
 
 // The name of the backup file that the old contents of a file take.
 using BackupNaming = std::string (*)(std::string_view fileName);
+// Takes the next block of a file's contents; false once it could not be written.
+using BlockSink = std::function<bool(std::span<const uint8_t> block)>;
+// Hands a file's contents to the sink block by block; false when any block was refused.
+using FileContents = std::function<bool(const BlockSink& put)>;
 
-// Makes the bytes the file's contents through a temporary file. With a backup naming, the old
-// file is kept under its backup name (replacing an older backup) once the new one is in place.
-// Any failing step leaves the file and its backup as they were and removes what was written. A
+// Makes the contents the file's through a temporary file. With a backup naming, the old file
+// is kept under its backup name (replacing an older backup) once the new one is in place. Any
+// failing step leaves the file and its backup as they were and removes what was written. A
 // path that is a symbolic link is replaced where the link points (the backup stands beside the
 // real file), and the new file keeps the permissions of the old one. False on any failure.
+bool ReplaceFile(const std::filesystem::path& path, const FileContents& contents, BackupNaming backup = nullptr);
+// The same for contents that are at hand as one piece.
 bool ReplaceFileBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                       BackupNaming backup = nullptr);
 

@@ -24,6 +24,13 @@ int FileCalls::Rename(const char* from, const char* to) { return ::rename(from, 
 int FileCalls::Link(const char* existing, const char* name) { return ::link(existing, name); }
 int FileCalls::Unlink(const char* path) { return ::unlink(path); }
 
+void FileCalls::SyncFolder(const char* folder) {
+  const int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 FileCalls& Calls() { return *Current(); }
 
 ScopedFileCalls::ScopedFileCalls(FileCalls& calls) : previous_(Current()) { Current() = &calls; }

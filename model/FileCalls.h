@@ -20,6 +20,9 @@ class FileCalls {
   virtual int Rename(const char* from, const char* to);
   virtual int Link(const char* existing, const char* name);
   virtual int Unlink(const char* path);
+  // Makes the renames in the folder lasting; nothing is told, since by then the new file is in
+  // place and a failure could not be undone.
+  virtual void SyncFolder(const char* folder);
 };
 
 // The calls in use: the system's unless a test installed others.

@@ -31,8 +31,8 @@ void TakeContents(Database& db, DatabaseContents&& contents, std::string fileNam
 }
 
 bool WriteDatabase(Database& db, const std::string& fileName, bool backup, UserPrompts& prompts) {
-  const std::vector<uint8_t> bytes = DatabaseFileBytes(db.persons, db.families);
-  if (!ReplaceFileBytes(fileName, bytes, backup ? &BackupFileName : nullptr)) {
+  const auto contents = [&db](const BlockSink& put) { return WriteDatabaseFile(db.persons, db.families, put); };
+  if (!ReplaceFile(fileName, contents, backup ? &BackupFileName : nullptr)) {
     prompts.ShowMessage(msg::kCannotWrite, true);
     return false;
   }

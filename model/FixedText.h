@@ -24,7 +24,7 @@ struct FixedText {
     bytes.fill('\0');
     value.copy(bytes.data(), N - 1);
   }
-  void Write(ObjectWriter& out) const { out.Chars(std::string_view(bytes.data(), N)); }
+  void Write(ObjectWriter& out) const { out.Field(bytes); }
   void Read(ObjectReader& in) { in.ReadInto(bytes); }
   friend bool operator==(const FixedText&, const FixedText&) = default;
 };

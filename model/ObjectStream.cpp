@@ -1,18 +1,38 @@
 #include "model/ObjectStream.h"
 
+#include <algorithm>
+#include <bit>
+
 namespace talvikko {
 
-void ObjectWriter::Word(uint16_t value) {
-  bytes_.push_back(static_cast<uint8_t>(value & 0xFF));
-  bytes_.push_back(static_cast<uint8_t>(value >> 8));
+void ObjectWriter::Words(std::span<const int16_t> words) {
+  uint8_t* out = Room(2 * words.size());
+  if constexpr (std::endian::native == std::endian::little) {
+    if (!words.empty()) std::memcpy(out, words.data(), 2 * words.size());
+  } else {
+    for (const int16_t word : words) {
+      *out++ = static_cast<uint8_t>(static_cast<uint16_t>(word) & 0xFF);
+      *out++ = static_cast<uint8_t>(static_cast<uint16_t>(word) >> 8);
+    }
+  }
 }
 
-void ObjectWriter::Bytes(std::span<const uint8_t> bytes) {
-  bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+void ObjectWriter::Grow(std::size_t n) { buffer_.resize(std::max({2 * buffer_.size(), size_ + n, std::size_t{256}})); }
+
+void ObjectWriter::Flush() {
+  if (!failed_ && size_ > 0) failed_ = !sink_(std::span<const uint8_t>(buffer_.data(), size_));
+  size_ = 0;
 }
 
-void ObjectWriter::Chars(std::string_view chars) {
-  for (char c : chars) bytes_.push_back(static_cast<uint8_t>(c));
+bool ObjectWriter::Finish() {
+  if (sink_) Flush();
+  return !failed_;
+}
+
+std::vector<uint8_t> ObjectWriter::Take() {
+  buffer_.resize(size_);
+  size_ = 0;
+  return std::move(buffer_);
 }
 
 uint8_t ObjectReader::Byte() {
@@ -42,6 +62,7 @@ void WriteObject(ObjectWriter& out, const Streamable* object) {
   }
   out.Word(object->TypeId());
   object->Write(out);
+  out.ObjectDone();
 }
 
 void StreamTypes::Register(uint16_t typeId, ReadFunction read) { readers_[typeId] = std::move(read); }

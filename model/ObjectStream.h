@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,20 +26,63 @@ inline constexpr uint16_t kPersonList = 1004;
 inline constexpr uint16_t kFamilyList = 1005;
 }  // namespace type_id
 
-// Appends little-endian values to a byte vector.
+// Appends little-endian values to a byte buffer, a whole run of words or characters at a time.
+// Given a sink, it hands the bytes on a block at a time instead of keeping them all: after each
+// whole object once a block is full, and the rest at Finish.
 class ObjectWriter {
  public:
-  void Byte(uint8_t value) { bytes_.push_back(value); }
-  void Word(uint16_t value);
-  void Int16(int16_t value) { Word(static_cast<uint16_t>(value)); }
-  void Bytes(std::span<const uint8_t> bytes);
-  void Chars(std::string_view chars);
+  // Takes a block; false when it could not be written, after which nothing more is handed on.
+  using Sink = std::function<bool(std::span<const uint8_t> block)>;
+  static constexpr std::size_t kBlockSize = 1024 * 1024;
 
-  const std::vector<uint8_t>& bytes() const { return bytes_; }
-  std::vector<uint8_t> Take() { return std::move(bytes_); }
+  ObjectWriter() = default;
+  explicit ObjectWriter(Sink sink) : sink_(std::move(sink)) { buffer_.resize(2 * kBlockSize); }
+
+  void Byte(uint8_t value) { *Room(1) = value; }
+  void Word(uint16_t value) {
+    uint8_t* out = Room(2);
+    out[0] = static_cast<uint8_t>(value & 0xFF);
+    out[1] = static_cast<uint8_t>(value >> 8);
+  }
+  void Int16(int16_t value) { Word(static_cast<uint16_t>(value)); }
+  void Words(std::span<const int16_t> words);
+  void Bytes(std::span<const uint8_t> bytes) { Append(bytes.data(), bytes.size()); }
+  void Chars(std::string_view chars) { Append(chars.data(), chars.size()); }
+  // A field of fixed size, copied as one piece.
+  template <class Byte, std::size_t N>
+  void Field(const std::array<Byte, N>& field) {
+    static_assert(sizeof(Byte) == 1);
+    std::memcpy(Room(N), field.data(), N);
+  }
+
+  // An object is complete: a full block goes to the sink.
+  void ObjectDone() {
+    if (sink_ && size_ >= kBlockSize) Flush();
+  }
+  // Hands the rest to the sink; false when any block could not be written.
+  bool Finish();
+
+  // Without a sink: everything written.
+  std::vector<uint8_t> Take();
 
  private:
-  std::vector<uint8_t> bytes_;
+  // Room for n more bytes at the end, growing the buffer when it is full.
+  uint8_t* Room(std::size_t n) {
+    if (buffer_.size() - size_ < n) Grow(n);
+    uint8_t* at = buffer_.data() + size_;
+    size_ += n;
+    return at;
+  }
+  void Append(const void* bytes, std::size_t n) {
+    if (n > 0) std::memcpy(Room(n), bytes, n);
+  }
+  void Grow(std::size_t n);
+  void Flush();
+
+  std::vector<uint8_t> buffer_;  // the first size_ bytes are written
+  std::size_t size_ = 0;
+  Sink sink_;
+  bool failed_ = false;
 };
 
 // A bounds-checked reader. After a failure every read gives zeros or nothing, so a record

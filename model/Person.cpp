@@ -40,8 +40,8 @@ std::array<int16_t, kMaxMarriages> Person::Marriages() const {
 
 void Person::Write(ObjectWriter& out) const {
   out.Int16(static_cast<int16_t>(headerLength()));
-  for (int16_t word : header_) out.Int16(word);
-  for (int16_t word : moreHeader_) out.Int16(word);
+  out.Words(header_);
+  out.Words(moreHeader_);
   for (int i = 1; i <= eventCount(); ++i) Event(i).WriteBlock(out);
   for (int i = 1; i <= eventCount(); ++i) Event(i).WriteTexts(out);
   for (int i = 1; i <= slotCount(); ++i) Slot(i).WriteEntry(out);

@@ -64,8 +64,9 @@ std::array<uint8_t, Settings::kRecordSize> Settings::ToBytes() const {
   out.Int16(dateFormat);
   out.Bytes(reserved2);
 
+  const std::vector<uint8_t> written = out.Take();
   std::array<uint8_t, kRecordSize> bytes{};
-  std::copy(out.bytes().begin(), out.bytes().end(), bytes.begin());
+  std::copy(written.begin(), written.end(), bytes.begin());
   return bytes;
 }
 

@@ -28,7 +28,7 @@ bool TextSlot::Append(std::string_view text) {
 
 void TextSlot::WriteEntry(ObjectWriter& out) const {
   out.Word(length());
-  out.Bytes(entryBytes_);
+  out.Field(entryBytes_);
 }
 
 void TextSlot::WriteText(ObjectWriter& out) const { out.Chars(bytes_); }

@@ -251,6 +251,31 @@ TEST_F(DatabaseFileTest, ForeignFileIsReadCompleteAndWrittenBackUnchanged) {
   EXPECT_EQ(FileContents("family.GEN"), original);
 }
 
+// Saving hands the bytes on a block at a time: together they are the file's bytes exactly, and
+// after a block that could not be written no more are handed on.
+TEST_F(DatabaseFileTest, WrittenInBlocksTheBytesAreTheSame) {
+  Database db;
+  for (int i = 1; i <= 3000; ++i) {
+    auto p = std::make_unique<Person>(i);
+    p->Slot(kSlotNotes).Set(std::string(500, static_cast<char>('a' + i % 26)));
+    db.persons.Append(std::move(p));
+  }
+  const std::vector<uint8_t> whole = DatabaseFileBytes(db.persons, db.families);
+  std::vector<uint8_t> joined;
+  int blocks = 0;
+  ASSERT_TRUE(WriteDatabaseFile(db.persons, db.families, [&](std::span<const uint8_t> block) {
+    ++blocks;
+    joined.insert(joined.end(), block.begin(), block.end());
+    return true;
+  }));
+  EXPECT_GT(blocks, 1);
+  EXPECT_EQ(joined, whole);
+
+  int handed = 0;
+  EXPECT_FALSE(WriteDatabaseFile(db.persons, db.families, [&](std::span<const uint8_t>) { return ++handed > 1; }));
+  EXPECT_EQ(handed, 1);
+}
+
 TEST_F(DatabaseFileTest, DamagedFilesAreRefusedAndChangeNothing) {
   const struct {
     const char* what;
