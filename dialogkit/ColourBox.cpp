@@ -1,5 +1,6 @@
 #include "dialogkit/ColourBox.h"
 
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -17,15 +18,20 @@ ColourBox::ColourBox(QWidget* parent, const ControlTemplate& t, int colourEntry)
     : OwnControl(parent, t), colourEntry_(colourEntry) {}
 
 void ColourBox::SetOn(bool on) {
+  if (on == on_) return;
   on_ = on;
-  repaint();
+  update();
+  QAccessibleValueChangeEvent changed(this, QString::fromUtf8(PaletteColourName(ShownColour()).data()));
+  QAccessible::updateAccessibility(&changed);
 }
+
+int ColourBox::ShownColour() const { return on_ ? colourEntry_ : kOffEntry; }
 
 void ColourBox::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   QtDeviceContext dc(&p, this, e->rect());
   DrawControlFrame(dc, {0, 0, width(), height()}, id());
-  dc.FillRect({1, 1, width() - 1, height() - 1}, Brush::Solid(PaletteColour(on_ ? colourEntry_ : kOffEntry)));
+  dc.FillRect({1, 1, width() - 1, height() - 1}, Brush::Solid(PaletteColour(ShownColour())));
 }
 
 }  // namespace talvikko

@@ -1,6 +1,7 @@
 #pragma once
 // A small marker on a static of a dialog: the frame of its id around a field of one palette
 // colour when on, dark gray when off (the person dialog marks its current page with them).
+// Screen readers hear the colour shown.
 
 #include "dialogkit/OwnControl.h"
 
@@ -13,6 +14,8 @@ class ColourBox : public OwnControl {
 
   bool IsOn() const { return on_; }
   void SetOn(bool on);
+  // The palette entry shown: the box's colour when on, dark gray when off.
+  int ShownColour() const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;

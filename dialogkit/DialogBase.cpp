@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 
+#include "dialogkit/AccessibleControls.h"
 #include "dialogkit/DialogLook.h"
 #include "dialogkit/PaintControl.h"
 #include "platform/Controls.h"
@@ -9,9 +10,13 @@
 
 namespace talvikko {
 
-DialogBase::DialogBase(QWidget* parent, std::string_view resourceName) : Dialog(parent, resourceName) {}
+DialogBase::DialogBase(QWidget* parent, std::string_view resourceName) : Dialog(parent, resourceName) {
+  InstallAccessibleControls();
+}
 
-DialogBase::DialogBase(QWidget* parent, const DialogTemplate& dialogTemplate) : Dialog(parent, dialogTemplate) {}
+DialogBase::DialogBase(QWidget* parent, const DialogTemplate& dialogTemplate) : Dialog(parent, dialogTemplate) {
+  InstallAccessibleControls();
+}
 
 void DialogBase::paintEvent(QPaintEvent* e) {
   QPainter p(this);

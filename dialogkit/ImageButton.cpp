@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "dialogkit/AccessibleControls.h"
 #include "dialogkit/DialogLook.h"
 #include "platform/QtDeviceContext.h"
 #include "platform/TextCodec.h"
@@ -23,8 +24,14 @@ ImageButton::ImageButton(QWidget* parent, const ControlTemplate& t, int firstIma
 }
 
 void ImageButton::SetState(int v) {
+  StoreState(v);
+  update();
+}
+
+void ImageButton::StoreState(int v) {
+  if (v == state_) return;
   state_ = v;
-  repaint();
+  NotifyCheckedChanged(this);
 }
 
 void ImageButton::FlipState() {
@@ -39,7 +46,7 @@ int ImageButton::BoxSize() const {
 
 void ImageButton::SetFocusFlag(bool focused) {
   focused_ = focused;
-  repaint();
+  update();
 }
 
 void ImageButton::mousePressEvent(QMouseEvent* e) { e->accept(); }

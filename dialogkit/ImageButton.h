@@ -32,8 +32,8 @@ class ImageButton : public OwnControl {
   // maxText: how many characters of the text are shown.
   ImageButton(QWidget* parent, const ControlTemplate& t, int firstImage, std::size_t maxText);
 
-  // Changes the state without any other effect.
-  void StoreState(int v) { state_ = v; }
+  // Changes the state without repainting; screen readers hear of a change.
+  void StoreState(int v);
   void SetFocusFlag(bool focused);
   void paintEvent(QPaintEvent* e) override;
   // Pressing the mouse and double-clicking do nothing.

@@ -30,6 +30,6 @@ void ImageRadioButton::mouseReleaseEvent(QMouseEvent* e) {
   e->accept();
 }
 
-void ImageRadioButton::RepaintImageColumn() { repaint(0, 0, BoxSize() + 2, height()); }
+void ImageRadioButton::RepaintImageColumn() { update(0, 0, BoxSize() + 2, height()); }
 
 }  // namespace talvikko

@@ -1,11 +1,13 @@
 #include "dialogkit/OwnControl.h"
 
+#include "dialogkit/AccessibleControls.h"
 #include "platform/Dialog.h"
 
 namespace talvikko {
 
 OwnControl::OwnControl(QWidget* parent, const ControlTemplate& t) : QWidget(parent), ControlBase(t), text_(t.text) {
   setObjectName(QStringLiteral("control%1").arg(t.id));
+  InstallAccessibleControls();
 }
 
 void OwnControl::SetText(std::string_view ansi) {

@@ -90,6 +90,10 @@ PersonDialog::PersonDialog(QWidget* parent, App& app) : DialogBase(parent, "PERS
     pages_[i] = new PersonPage(*this, kPages[i]);
     pages_[i]->move(at);
     pages_[i]->setVisible(i == 0);
+    // A page and its marker are named by the page's button.
+    const QString label = AccessibleLabel(ItemText(kFirstPageButton + static_cast<int>(i)));
+    pages_[i]->setAccessibleName(label);
+    markers_[i]->setAccessibleName(QStringLiteral("%1 page shown").arg(label));
   }
 
   PersonPage& events = Page(1);
@@ -100,6 +104,7 @@ PersonDialog::PersonDialog(QWidget* parent, App& app) : DialogBase(parent, "PERS
     dates_[i]->setAccessibleName(kDateNames[i]);
     places_[i] = events.AttachAs<EntryField>(kFirstPlaceField + row, state, kLineCapacity);
     places_[i]->setAccessibleName(QStringLiteral("Place of %1").arg(kEventNames[i]));
+    events.Item(kFirstSourceButton + row)->setAccessibleName(QStringLiteral("Source of %1").arg(kEventNames[i]));
   }
 
   PersonPage& others = Page(2);

@@ -12,4 +12,13 @@ Colour PaletteColour(int entry) {
   return kPalette[entry];
 }
 
+std::string_view PaletteColourName(int entry) {
+  static constexpr std::string_view kNames[20] = {
+      "black",      "dark red",    "dark green", "olive",  "dark blue", "purple",  "teal",
+      "light gray", "pale green",  "sky blue",   "cream",  "medium gray", "dark gray", "red",
+      "green",      "yellow",      "blue",       "magenta", "cyan",     "white"};
+  if (entry < 0 || entry >= 20) return kNames[0];
+  return kNames[entry];
+}
+
 }  // namespace talvikko

@@ -46,6 +46,8 @@ inline constexpr Colour kGray{128, 128, 128};       // the stock gray brush
 // Entry n (0-19) of the default palette: 0 black, 1-6 dark red, green, olive, navy, purple,
 // teal, 7 light gray, 12 dark gray, 13 red, ..., 19 white. Other entries give black.
 Colour PaletteColour(int entry);
+// The colour of a palette entry as a screen reader says it ("red", "dark gray").
+std::string_view PaletteColourName(int entry);
 
 enum class PenStyle { Solid, Dot, Null };
 

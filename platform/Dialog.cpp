@@ -23,6 +23,9 @@ const DialogTemplate& TemplateOrThrow(std::string_view name) {
   return *t;
 }
 
+// How far (dialog units) a label may stand to the left of the field it names.
+constexpr int kLabelGap = 8;
+
 bool TakesLabel(ControlKind k) {
   return k == ControlKind::Edit || k == ControlKind::ListBox || k == ControlKind::ComboBox;
 }
@@ -102,8 +105,10 @@ void Dialog::BuildControls() {
   NameControlsForAccessibility();
 }
 
-// A field is named by the label beside it (to its left on the same row), or else by the label
-// just above it, so screen readers and tests can find it by what the user reads.
+// A field is named by the label beside it (just to its left on the same row), or else by the
+// label just above it, so screen readers and tests can find it by what the user reads. A label
+// further to the left names something else (the family diagram's "Individual" is not the name
+// of the spouse list beside the individual's field).
 void Dialog::NameControlsForAccessibility() {
   for (Control& c : controls_) {
     if (!TakesLabel(c.tmpl->kind) || !c.widget->accessibleName().isEmpty()) continue;
@@ -117,7 +122,8 @@ void Dialog::NameControlsForAccessibility() {
       const ControlTemplate& s = *l.tmpl;
       if (!IsLabel(s)) continue;
       const int midY = s.y + s.cy / 2;
-      const bool leftOf = s.x + s.cx <= c.tmpl->x + 2 && midY >= c.tmpl->y && midY <= c.tmpl->y + c.tmpl->cy;
+      const int gap = c.tmpl->x - (s.x + s.cx);
+      const bool leftOf = gap >= -2 && gap <= kLabelGap && midY >= c.tmpl->y && midY <= c.tmpl->y + c.tmpl->cy;
       const bool above = s.y + s.cy <= c.tmpl->y + 2 && s.x < c.tmpl->x + c.tmpl->cx && s.x + s.cx > c.tmpl->x;
       int distance = 1 << 30;
       if (leftOf) distance = c.tmpl->x - (s.x + s.cx);

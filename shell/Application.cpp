@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "dialogkit/AccessibleControls.h"
 #include "dialogkit/DialogLook.h"
 #include "model/FileBytes.h"
 #include "shell/SeamPrompts.h"
@@ -11,8 +12,9 @@ namespace talvikko {
 App::App() {
   // A save past the file size limit is reported as a failed write.
   IgnoreFileSizeSignal();
-  // 1. The dialog kit's shared drawing resources.
+  // 1. The dialog kit's shared drawing resources, and what screen readers learn of its controls.
   SharedLook();
+  InstallAccessibleControls();
   // 2. Settings and dates: today's date, the shared printer with its context and the font size
   //    factor, the settings record type. The state starts with nothing changed and no
   //    function-key texts.

@@ -3,6 +3,8 @@
 
 #include "trees/TreeSetupDialog.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -196,6 +198,21 @@ TEST_F(TreeSetupTest, ThePrinterDestinationOpensNoTreeWindow) {
   EXPECT_EQ(d.CheckState(kScreen), 0);
   d.Press(kOk);
   EXPECT_TRUE(TreeWindows().empty());
+}
+
+TEST_F(TreeSetupTest, TheDestinationsAreRadioButtonsThatTellWhichIsChosen) {
+  TreeSetupDialog& d = OpenDialog(TreeKind::Descendant);
+  QAccessibleInterface* screen = QAccessible::queryAccessibleInterface(d.Item(kScreen));
+  QAccessibleInterface* printer = QAccessible::queryAccessibleInterface(d.Item(kPrinter));
+  ASSERT_EQ(screen->role(), QAccessible::RadioButton);
+  ASSERT_EQ(printer->role(), QAccessible::RadioButton);
+  EXPECT_EQ(screen->text(QAccessible::Name), "screen");
+  EXPECT_TRUE(screen->state().checked);
+  EXPECT_FALSE(printer->state().checked);
+  printer->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_TRUE(printer->state().checked);
+  EXPECT_FALSE(screen->state().checked);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(d.Item(kSpouseBox))->role(), QAccessible::CheckBox);
 }
 
 TEST_F(TreeSetupTest, ExitEndsTheDialogAndHelpOpensItsTopic) {
