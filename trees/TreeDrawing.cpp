@@ -1,7 +1,6 @@
 #include "trees/TreeDrawing.h"
 
 #include <cmath>
-#include <cstddef>
 #include <vector>
 
 #include "trees/BoxContent.h"
@@ -36,44 +35,35 @@ const std::optional<Colour>& ColourOf(const TreeStyle& style, int item) {
   return item == kSpouseItem ? style.spouseColour : style.itemColour;
 }
 
-class TreePainter {
- public:
-  TreePainter(DeviceContext& dc, const TreeLayout& layout, const TreeMetrics& metrics, const TreeMapping& mapping,
-              const TreeStyle& style)
-      : dc_(dc), layout_(layout), metrics_(metrics), mapping_(mapping), style_(style) {}
+// Pixels around the clip box that still count as meeting it: a pen's width and the rounding
+// of the mapping.
+constexpr int kClipMargin = 2;
+// A screen font may run wider than the same font measured on the printer.
+constexpr double kTextSlack = 1.25;
 
-  void Draw(const TreeNode& node) {
-    const int x = layout_.Column(node.level);
-    for (const RowLine& r : LinesToDraw(node, layout_, style_.lines)) {
-      if (r.line.text.empty()) continue;
-      if (const auto& colour = ColourOf(style_, r.line.item)) dc_.SetTextColour(*colour);
-      const Point at = mapping_.Map({x, node.top + r.row * node.lineHeight});
-      dc_.TextOut(at.x, at.y, r.line.text);
-    }
-    if (style_.lines != BoxLineChoice::NameOnly) {
-      for (const Polyline& line : ConnectorLines(node, layout_, metrics_)) DrawPolyline(line);
-    }
-    for (const auto& sub : node.subNodes) Draw(*sub);
+void Draw(DeviceContext& dc, const TreeNode& node, const TreeLayout& layout, const TreeMetrics& metrics,
+          const TreeMapping& mapping, const TreeStyle& style) {
+  const int x = layout.Column(node.level);
+  for (const RowLine& r : LinesToDraw(node, layout, style.lines)) {
+    if (r.line.text.empty()) continue;
+    if (const auto& colour = ColourOf(style, r.line.item)) dc.SetTextColour(*colour);
+    const Point at = mapping.Map({x, node.top + r.row * node.lineHeight});
+    dc.TextOut(at.x, at.y, r.line.text);
   }
-
- private:
-  void DrawPolyline(const Polyline& line) {
-    for (std::size_t i = 0; i < line.size(); ++i) {
-      const Point p = mapping_.Map(line[i]);
-      if (i == 0) {
-        dc_.MoveTo(p.x, p.y);
+  if (style.lines == BoxLineChoice::NameOnly) return;
+  VisitConnectorLines(node, layout, metrics, [&](std::initializer_list<Point> points) {
+    bool first = true;
+    for (const Point& point : points) {
+      const Point p = mapping.Map(point);
+      if (first) {
+        dc.MoveTo(p.x, p.y);
       } else {
-        dc_.LineTo(p.x, p.y);
+        dc.LineTo(p.x, p.y);
       }
+      first = false;
     }
-  }
-
-  DeviceContext& dc_;
-  const TreeLayout& layout_;
-  const TreeMetrics& metrics_;
-  const TreeMapping& mapping_;
-  const TreeStyle& style_;
-};
+  });
+}
 
 }  // namespace
 
@@ -81,11 +71,24 @@ Point TreeMapping::Map(Point p) const {
   return {static_cast<int>(std::lround(p.x * scaleX)) + originX, static_cast<int>(std::lround(p.y * scaleY)) + originY};
 }
 
-void DrawTree(DeviceContext& dc, const TreeNode& root, const TreeLayout& layout, const TreeMetrics& metrics,
-              const TreeMapping& mapping, const TreeStyle& style) {
+Rect TreeMapping::Unmap(const Rect& device) const {
+  auto back = [](int v, int origin, double scale, bool up) {
+    const double u = (v - origin) / scale;
+    return static_cast<int>(up ? std::ceil(u) : std::floor(u));
+  };
+  return {back(device.left, originX, scaleX, false), back(device.top, originY, scaleY, false),
+          back(device.right, originX, scaleX, true) + 1, back(device.bottom, originY, scaleY, true) + 1};
+}
+
+void DrawTree(DeviceContext& dc, const TreeLayout& layout, const TreeMetrics& metrics, const TreeMapping& mapping,
+              const TreeStyle& style) {
+  Rect clip = dc.ClipBox();
+  clip = {clip.left - kClipMargin, clip.top - kClipMargin, clip.right + kClipMargin, clip.bottom + kClipMargin};
+  const TextGrowth growth{mapping.textScale * kTextSlack / mapping.scaleX, mapping.textScale * kTextSlack / mapping.scaleY};
   std::optional<SelectedPen> pen;
   if (style.connectorPen) pen.emplace(dc, *style.connectorPen);
-  TreePainter(dc, layout, metrics, mapping, style).Draw(root);
+  for (int index : layout.boxes.NodesMeeting(layout, mapping.Unmap(clip), growth))
+    Draw(dc, layout.nodes[static_cast<std::size_t>(index)], layout, metrics, mapping, style);
 }
 
 }  // namespace talvikko

@@ -1,15 +1,14 @@
 #pragma once
 // Draws a laid-out tree on a device context, node by node and each node before its
-// sub-nodes: its box lines, then its connector lines. The window supplies the context with
-// its font selected, the colours, the pen and the mapping from layout units to the device;
-// nothing is measured here.
+// sub-nodes: its box lines, then its connector lines. Only the nodes that meet the context's
+// clip box are drawn. The window supplies the context with its font selected, the colours,
+// the pen and the mapping from layout units to the device; nothing is measured here.
 
 #include <optional>
 
 #include "platform/DeviceContext.h"
 #include "trees/TreeLayout.h"
 #include "trees/TreeMetrics.h"
-#include "trees/TreeNode.h"
 
 namespace talvikko {
 
@@ -19,8 +18,14 @@ struct TreeMapping {
   double scaleY = 1.0;
   int originX = 0;
   int originY = 0;
+  // Device pixels per layout unit of a text in the selected font: 1 when it is the font the
+  // tree was measured in; a scaled copy of that font that cannot shrink with the picture
+  // (one pixel is its least height) has more than the scale.
+  double textScale = 1.0;
 
   Point Map(Point p) const;
+  // The area of layout units that the device rectangle shows.
+  Rect Unmap(const Rect& device) const;
 };
 
 // Which lines one drawing puts into each box. Paper draws every tree twice, in two fonts:
@@ -42,7 +47,8 @@ struct TreeStyle {
   std::optional<Pen> connectorPen;
 };
 
-void DrawTree(DeviceContext& dc, const TreeNode& root, const TreeLayout& layout, const TreeMetrics& metrics,
-              const TreeMapping& mapping, const TreeStyle& style);
+// The layout must have been laid out (LayOutTree) with these metrics.
+void DrawTree(DeviceContext& dc, const TreeLayout& layout, const TreeMetrics& metrics, const TreeMapping& mapping,
+              const TreeStyle& style);
 
 }  // namespace talvikko

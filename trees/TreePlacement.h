@@ -16,8 +16,10 @@ namespace talvikko {
 // Pass 2 starts at the root with this parent top and candidate.
 inline constexpr int kAdjustStart = 999;
 
+// The nodes given to the passes are the layout's own, the root or any node below it.
+
 // Pass 1: measures the node's box content on the device context (in its selected font) and
-// places it and then its sub-nodes.
+// places it and then its sub-nodes; each person is measured once.
 void Place(TreeNode& node, int top, TreeLayout& layout, DeviceContext& dc);
 
 // Pass 2: the position the parent is to take, or none when this node does not decide it.
@@ -37,8 +39,8 @@ struct TreeExtent {
 };
 
 // The whole sequence after Build: both passes with the font selected into the measuring
-// context (restored afterwards), the columns, and the size of the tree.
-TreeExtent LayOutTree(TreeNode& root, TreeLayout& layout, DeviceContext& dc, const LogFont& font,
-                      const TreeMetrics& metrics);
+// context (restored afterwards), the columns, the index of where the boxes lie, and the size
+// of the tree. Each step takes time in proportion to the boxes.
+TreeExtent LayOutTree(TreeLayout& layout, DeviceContext& dc, const LogFont& font, const TreeMetrics& metrics);
 
 }  // namespace talvikko

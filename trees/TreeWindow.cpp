@@ -52,7 +52,7 @@ TreeWindow::TreeWindow(App& app, const Person& proband, const TreeItemFlags& fla
   Client()->setAutoFillBackground(true);
   SetScrollUnits(kTreeScrollUnitX, kTreeScrollUnitY);
 
-  root_ = Build(proband, maxGenerations + 1, layout_);
+  Build(proband, maxGenerations + 1, layout_);
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   move(screen.topLeft() + QPoint(10, 10));
   resize(screen.width() - 20, screen.height() - 20);
@@ -72,7 +72,7 @@ Size TreeWindow::CurrentClientSize() const {
 }
 
 void TreeWindow::LayOut() {
-  const TreeExtent extent = LayOutTree(*root_, layout_, app_.printerContext(), TreeFont(), kTreeWindowMetrics);
+  const TreeExtent extent = LayOutTree(layout_, app_.printerContext(), TreeFont(), kTreeWindowMetrics);
   tree_ = {extent.width, extent.height};
   SetDetailScrollRange();
 }
@@ -156,7 +156,7 @@ void TreeWindow::Paint(QPainter& painter, const QRect& area) {
     mapping.scaleX = mapping.scaleY = overviewScale;
   }
   const SelectedFont selected(dc, font);
-  DrawTree(dc, *root_, layout_, kTreeWindowMetrics, mapping, ScreenStyle());
+  DrawTree(dc, layout_, kTreeWindowMetrics, mapping, ScreenStyle());
 }
 
 TreeWindow* OpenTreeWindow(App& app, const Person& proband, const TreeItemFlags& flags, TreeKind kind,

@@ -14,7 +14,6 @@
 #include "platform/Window.h"
 #include "trees/TreeKind.h"
 #include "trees/TreeLayout.h"
-#include "trees/TreeNode.h"
 
 namespace talvikko {
 
@@ -36,7 +35,7 @@ class TreeWindow : public Window {
   // The scroll position detail mode had when the overview was entered.
   Point savedScrollPosition() const { return savedScroll_; }
   Size treeSize() const { return tree_; }
-  const TreeNode& root() const { return *root_; }
+  const TreeNode& root() const { return layout_.Root(); }
   const TreeLayout& layout() const { return layout_; }
 
  protected:
@@ -57,7 +56,6 @@ class TreeWindow : public Window {
 
   App& app_;
   TreeLayout layout_;
-  std::unique_ptr<TreeNode> root_;
   Size tree_{1, 1};
   bool overview_ = false;
   Point savedScroll_{1, 1};

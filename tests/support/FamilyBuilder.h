@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/Database.h"
 #include "model/Links.h"
@@ -33,6 +35,23 @@ class FamilyBuilder {
   }
 
   Person& P(int number) { return *PersonByNumber(db_, number); }
+
+  // A son and a daughter in each of the generations, every pair the children of the pair of
+  // the generation before: the same few ancestors recur on every line, as in royal houses,
+  // so the ancestor tree of the youngest son (and the descendant tree of the oldest) doubles
+  // with each generation, 2^g - 1 boxes for g generations. Index 0 is the youngest.
+  struct Recurring {
+    std::vector<int> sons, daughters;
+  };
+  Recurring RecurringLine(int generations) {
+    Recurring line;
+    for (int g = 0; g < generations; ++g) {
+      line.sons.push_back(AddPerson("Son " + std::to_string(g)));
+      line.daughters.push_back(AddPerson("Daughter " + std::to_string(g), false));
+      if (g > 0) AddFamily(line.sons[g], line.daughters[g], {line.sons[g - 1], line.daughters[g - 1]});
+    }
+    return line;
+  }
 
  private:
   Database& db_;

@@ -5,6 +5,7 @@
 
 #include "TreeFixture.h"
 #include "trees/Connectors.h"
+#include "trees/TreeDrawing.h"
 
 namespace talvikko::test {
 namespace {
@@ -25,7 +26,7 @@ TEST_F(BuildTest, AncestorTreeOfProbandWithoutParentsIsOneBoxWithoutLines) {
   const int proband = AddPerson("Pia", false);
   AddFamily(AddPerson("Sam"), proband, {AddPerson("Kid")});
   TreeNode& r = Lay(proband, TreeKind::Ancestor, 99);
-  EXPECT_TRUE(r.subNodes.empty());
+  EXPECT_EQ(r.subNodeCount, 0);
   EXPECT_EQ(layout->levelCount, 1);
   ASSERT_EQ(layout->nextFree.size(), 1u);
   EXPECT_TRUE(ConnectorLines(r, *layout, kTreeWindowMetrics).empty());
@@ -39,7 +40,7 @@ TEST_F(BuildTest, GenerationLimitOneGivesTheProbandAloneForEveryKind) {
   AddFamily(proband, AddPerson("Wi", false), {AddPerson("Ch")});
   for (TreeKind kind : {TreeKind::Ancestor, TreeKind::Descendant, TreeKind::Combination}) {
     TreeNode& r = Lay(proband, kind, 1);
-    EXPECT_TRUE(r.subNodes.empty()) << static_cast<int>(kind);
+    EXPECT_EQ(r.subNodeCount, 0) << static_cast<int>(kind);
     EXPECT_EQ(r.level, 1);
     EXPECT_EQ(layout->levelCount, 1);
   }
@@ -115,7 +116,8 @@ TEST_F(BuildTest, NodeKeepsEveryChildOfLargeFamilies) {
     const int family = AddFamily(proband, 0, {});
     for (int c = 0; c < kMaxChildren; ++c) ASSERT_TRUE(AddChild(P(AddPerson("Ch")), *FamilyByNumber(db, family)));
   }
-  EXPECT_EQ(Lay(proband, TreeKind::Descendant, 2).subNodes.size(), 2u * kMaxChildren);
+  EXPECT_EQ(Lay(proband, TreeKind::Descendant, 2).subNodeCount, 2 * kMaxChildren);
+  EXPECT_EQ(SubNodesOf(*root).size(), 2u * kMaxChildren);
 }
 
 TEST_F(BuildTest, DeletedPersonsInAFamilyGetNoBox) {
@@ -150,6 +152,80 @@ INSTANTIATE_TEST_SUITE_P(Kinds, CycleTest,
                          ::testing::Values(CycleCase{TreeKind::Ancestor, {{1, 1}, {2, 2}, {1, 3}}},
                                            CycleCase{TreeKind::Descendant, {{1, 1}, {2, 2}, {1, 3}}},
                                            CycleCase{TreeKind::Combination, {{1, 1}, {2, 2}, {1, 3}, {2, 4}, {1, 5}}}));
+
+// Bounded trees: with the same ancestors on every line a hundred generations would be 2^100
+// boxes. The build stops at the bound and settles on the most generations within it; that it
+// ends at all shows the bound is checked as the boxes are made.
+struct BoundCase {
+  TreeKind kind;
+  bool youngest;    // the proband: the youngest son, else the son in the middle generation
+  int maxBoxes;
+  int generations;  // the limit the tree gets
+  int boxes;
+};
+
+class BoundTest : public BuildTest, public ::testing::WithParamInterface<BoundCase> {};
+
+TEST_P(BoundTest, TreeOverTheBoundGetsTheMostGenerationsWithinIt) {
+  const Recurring line = RecurringLine(60);
+  const BoundCase& c = GetParam();
+  maxBoxes = c.maxBoxes;
+  Lay(c.youngest ? line.sons.front() : line.sons[30], c.kind, 99);
+  EXPECT_EQ(built.generationLimit, c.generations);
+  EXPECT_TRUE(built.cut);
+  EXPECT_EQ(static_cast<int>(layout->nodes.size()), c.boxes);
+  EXPECT_LE(static_cast<int>(layout->nodes.capacity()), 2 * c.maxBoxes);
+  EXPECT_EQ(layout->levelCount, c.kind == TreeKind::Combination ? 2 * c.generations - 1 : c.generations);
+}
+
+// Ancestor and descendant trees have 2^g - 1 boxes, a combination tree 2^g - 1 on the
+// ancestors' side and 2^g - 2 below the proband.
+INSTANTIATE_TEST_SUITE_P(Kinds, BoundTest,
+                         ::testing::Values(BoundCase{TreeKind::Ancestor, true, 1000, 9, 511},
+                                           BoundCase{TreeKind::Ancestor, true, 510, 8, 255},
+                                           BoundCase{TreeKind::Descendant, false, 1000, 9, 511},
+                                           BoundCase{TreeKind::Combination, false, 1000, 8, 509},
+                                           BoundCase{TreeKind::Ancestor, true, 1, 1, 1}));
+
+TEST_F(BuildTest, TreeWithinTheBoundKeepsItsGenerations) {
+  const Recurring line = RecurringLine(12);
+  maxBoxes = 511;
+  Lay(line.sons.front(), TreeKind::Ancestor, 9);
+  EXPECT_EQ(built.generationLimit, 9);
+  EXPECT_FALSE(built.cut);
+  EXPECT_EQ(layout->nodes.size(), 511u);
+  maxBoxes = 4095;
+  Lay(line.sons.front(), TreeKind::Ancestor, 99);
+  EXPECT_EQ(built.generationLimit, 99);
+  EXPECT_FALSE(built.cut);
+  EXPECT_EQ(layout->levelCount, 12);
+  EXPECT_EQ(layout->nodes.size(), 4095u);
+}
+
+// Sixteen thousand generations, father to son: the build and both passes walk the line
+// without a call for each generation, so a line as long as a database can hold is laid out
+// and drawn also where the stack is small (under the sanitizers).
+TEST_F(BuildTest, LineOfSixteenThousandGenerationsIsBuiltLaidOutAndDrawn) {
+  constexpr int kGenerations = 16380;
+  std::vector<int> line{AddPerson("Pb")};
+  for (int g = 1; g < kGenerations; ++g) {
+    line.push_back(AddPerson("Fa"));
+    AddFamily(line[g], 0, {line[g - 1]});
+  }
+  for (TreeKind kind : {TreeKind::Ancestor, TreeKind::Descendant, TreeKind::Combination}) {
+    const int proband = kind == TreeKind::Descendant ? line.back() : kind == TreeKind::Ancestor ? line.front() : line[8190];
+    Lay(proband, kind, 65535);
+    EXPECT_EQ(layout->levelCount, kGenerations);
+    EXPECT_EQ(layout->nodes.size(), static_cast<std::size_t>(kGenerations));
+    // Every box stands level with the one it leads to: the whole line is one row.
+    EXPECT_EQ(extent.height, 10 + 2 * kLine) << static_cast<int>(kind);
+    EXPECT_EQ(extent.width, 10 + kGenerations * (2 * kCharWidth + 40) - 40) << static_cast<int>(kind);
+    dc.SetClipBox({0, 0, extent.width, extent.height});
+    dc.Clear();
+    DrawTree(dc, *layout, kTreeWindowMetrics, {}, {});
+    EXPECT_EQ(dc.Texts().size(), static_cast<std::size_t>(kGenerations));
+  }
+}
 
 }  // namespace
 }  // namespace talvikko::test

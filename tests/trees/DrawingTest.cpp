@@ -19,7 +19,7 @@ class DrawingTest : public TreeTest {
  protected:
   std::vector<std::string> Drawn(const TreeStyle& style, const TreeMapping& mapping = {}) {
     dc.Clear();
-    DrawTree(dc, *root, *layout, kTreeWindowMetrics, mapping, style);
+    DrawTree(dc, *layout, kTreeWindowMetrics, mapping, style);
     std::vector<std::string> ops;
     for (const DrawOp& op : dc.ops()) ops.push_back(op.ToString());
     return ops;
@@ -77,7 +77,7 @@ TEST_F(DrawingTest, EachNodeDrawsItsBoxThenItsLinesBeforeItsSubNodes) {
 // where it was laid out, empty, and its lines are still drawn.
 TEST_F(DrawingTest, PersonDeletedAfterTheLayoutLeavesAnEmptyBox) {
   AncestorsOfThree();
-  const int father = root->subNodes.at(0)->person;
+  const int father = SubNodesOf(*root).at(0)->person;
   DeletePerson(db, P(father), true);
   ASSERT_TRUE(P(father).IsPlaceholder());
   EXPECT_EQ(Drawn({}), (std::vector<std::string>{

@@ -124,8 +124,8 @@ TEST_F(PlacementTest, PositionsAndColumnsGoBeyondSixteenBits) {
     for (int c = 0; c < kMaxChildren; ++c) AddChild(P(AddPerson("Child")), *FamilyByNumber(db, f));
   }
   const TreeNode& r = Lay(proband, TreeKind::Descendant, 2);
-  ASSERT_EQ(r.subNodes.size(), 72u);
-  EXPECT_EQ(r.subNodes.back()->top, 10 + 71 * 2000);
+  ASSERT_EQ(SubNodesOf(r).size(), 72u);
+  EXPECT_EQ(SubNodesOf(r).back()->top, 10 + 71 * 2000);
   EXPECT_EQ(extent.height, 10 + 72 * 2000);
   EXPECT_EQ(layout->column[1], 10 + 60000 + 40);
   EXPECT_EQ(extent.width, 10 + 60000 + 40 + 150000);

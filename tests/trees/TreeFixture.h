@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,20 +23,24 @@ class TreeTest : public ::testing::Test, protected FamilyBuilder {
 
   TreeNode& Lay(int proband, TreeKind kind, int limit) {
     layout = std::make_unique<TreeLayout>(db, kind, flags);
-    root = Build(P(proband), limit, *layout);
-    extent = LayOutTree(*root, *layout, dc, font, kTreeWindowMetrics);
+    built = Build(P(proband), limit, *layout, maxBoxes);
+    root = &layout->Root();
+    extent = LayOutTree(*layout, dc, font, kTreeWindowMetrics);
     return *root;
   }
 
   // Every node, each before its sub-nodes.
   std::vector<const TreeNode*> AllNodes() const {
     std::vector<const TreeNode*> nodes;
-    std::function<void(const TreeNode&)> visit = [&](const TreeNode& node) {
-      nodes.push_back(&node);
-      for (const auto& sub : node.subNodes) visit(*sub);
-    };
-    visit(*root);
+    for (const TreeNode& node : layout->nodes) nodes.push_back(&node);
     return nodes;
+  }
+
+  // The node's sub-nodes in their order.
+  std::vector<const TreeNode*> SubNodesOf(const TreeNode& node) const {
+    std::vector<const TreeNode*> subs;
+    for (const TreeNode& sub : layout->SubNodes(node)) subs.push_back(&sub);
+    return subs;
   }
 
   // The first node of the person met going down from the root.
@@ -54,7 +57,9 @@ class TreeTest : public ::testing::Test, protected FamilyBuilder {
   LogFont font = LogFont::Make(-10, 400, "ARIAL");
   RecordingDC dc;
   std::unique_ptr<TreeLayout> layout;
-  std::unique_ptr<TreeNode> root;
+  int maxBoxes = kMaxTreeBoxes;
+  TreeNode* root = nullptr;
+  BuiltTree built{};
   TreeExtent extent;
 };
 

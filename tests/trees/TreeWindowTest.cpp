@@ -122,8 +122,8 @@ TEST_F(TreeWindowTest, ShowsTheGenerationsBeyondTheProbandThatTheSetupAsked) {
   family.AddFamily(family.AddPerson("Gf"), 0, {father});
   auto w = Open(proband, TreeKind::Ancestor, 1);
   EXPECT_EQ(w->layout().levelCount, 2);
-  EXPECT_EQ(w->root().subNodes.size(), 2u);
-  EXPECT_TRUE(w->root().subNodes[0]->subNodes.empty());
+  EXPECT_EQ(w->root().subNodeCount, 2);
+  EXPECT_EQ(w->layout().nodes.at(1).subNodeCount, 0);
 }
 
 TEST_F(TreeWindowTest, MenuAndRightButtonSwitchTheModeAndTheItemText) {
