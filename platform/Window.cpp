@@ -1,11 +1,14 @@
 #include "platform/Window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "platform/MenuBar.h"
 #include "platform/Messages.h"
@@ -26,11 +29,20 @@ class Window::ClientArea : public QWidget {
     QPainter p(this);
     const QPoint offset = owner_->ScrollOffset();
     p.translate(-offset);
-    owner_->Paint(p, e->rect().translated(offset));
+    if (e->region().rectCount() == 1) {
+      owner_->Paint(p, e->rect().translated(offset));
+      return;
+    }
+    for (const QRect& part : e->region()) {
+      const QRect area = part.translated(offset);
+      p.setClipRect(area);
+      owner_->Paint(p, area);
+    }
   }
   void mousePressEvent(QMouseEvent* e) override { owner_->ClientMousePress(e); }
   void mouseMoveEvent(QMouseEvent* e) override { owner_->ClientMouseMove(e); }
   void mouseReleaseEvent(QMouseEvent* e) override { owner_->ClientMouseRelease(e); }
+  void wheelEvent(QWheelEvent* e) override { owner_->wheelEvent(e); }
   void resizeEvent(QResizeEvent*) override {
     owner_->UpdateScrollBars();  // a page of the scroller is as large as the client area
     owner_->ClientResized(size());
@@ -46,6 +58,7 @@ Window::Window(QWidget* parent, std::string_view menuResource) : QMainWindow(par
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setSpacing(0);
   client_ = new ClientArea(this);
+  client_->setFocusPolicy(Qt::StrongFocus);
   hScroll_ = new QScrollBar(Qt::Horizontal, central);
   vScroll_ = new QScrollBar(Qt::Vertical, central);
   grid->addWidget(client_, 0, 0);
@@ -120,11 +133,82 @@ void Window::ScrollTo(int x, int y) {
   client_->update();
 }
 
+void Window::ScrollBy(int dx, int dy) {
+  const QPoint at = ScrollPosition();
+  ScrollTo(at.x() + dx, at.y() + dy);
+}
+
+void Window::keyPressEvent(QKeyEvent* e) {
+  const bool across = e->modifiers() & Qt::ShiftModifier;
+  const int pageX = hScroll_->pageStep();
+  const int pageY = vScroll_->pageStep();
+  switch (e->key()) {
+    case Qt::Key_Left: ScrollBy(-1, 0); break;
+    case Qt::Key_Right: ScrollBy(1, 0); break;
+    case Qt::Key_Up: ScrollBy(0, -1); break;
+    case Qt::Key_Down: ScrollBy(0, 1); break;
+    case Qt::Key_PageUp: across ? ScrollBy(-pageX, 0) : ScrollBy(0, -pageY); break;
+    case Qt::Key_PageDown: across ? ScrollBy(pageX, 0) : ScrollBy(0, pageY); break;
+    case Qt::Key_Home: across ? ScrollTo(0, ScrollPosition().y()) : ScrollTo(ScrollPosition().x(), 0); break;
+    case Qt::Key_End: across ? ScrollTo(xRange_, ScrollPosition().y()) : ScrollTo(ScrollPosition().x(), yRange_); break;
+    default: QMainWindow::keyPressEvent(e); return;
+  }
+  e->accept();
+}
+
+void Window::wheelEvent(QWheelEvent* e) {
+  QPoint turn = e->angleDelta();
+  if ((e->modifiers() & Qt::ShiftModifier) && turn.x() == 0) turn = {turn.y(), 0};
+  wheelRest_ += turn;
+  // A notch is 120 eighths of a degree and scrolls as many units as the desktop's lines.
+  constexpr int kNotch = 120;
+  const int lines = QApplication::wheelScrollLines();
+  const QPoint notches(wheelRest_.x() / kNotch, wheelRest_.y() / kNotch);
+  wheelRest_ -= notches * kNotch;
+  ScrollBy(-notches.x() * lines, -notches.y() * lines);
+  e->accept();
+}
+
+void Window::FitFrameInto(const QRect& area) {
+  fitArea_ = area;
+  ApplyFit();
+}
+
+namespace {
+
+QMargins FrameMarginsOf(const QWidget& w) {
+  const QRect frame = w.frameGeometry();
+  const QRect inner = w.geometry();
+  return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+          frame.bottom() - inner.bottom()};
+}
+
+}  // namespace
+
+void Window::ApplyFit() {
+  QMargins margins = FrameMarginsOf(*this);
+  if (margins.isNull()) {
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+      if (other != this && other->isVisible() && other->isWindow() && !FrameMarginsOf(*other).isNull()) {
+        margins = FrameMarginsOf(*other);
+        break;
+      }
+    }
+  }
+  fitMargins_ = margins;
+  setGeometry(fitArea_.marginsRemoved(margins));
+}
+
 QPoint Window::ScrollPosition() const { return {hScroll_->value(), vScroll_->value()}; }
 
 QPoint Window::ScrollOffset() const { return {hScroll_->value() * xUnit_, vScroll_->value() * yUnit_}; }
 
 bool Window::event(QEvent* e) {
+  // The window manager tells the frame's size after the window is shown: fit it again then.
+  if (!fitArea_.isNull() && (e->type() == QEvent::Move || e->type() == QEvent::Resize) && !isMaximized()) {
+    const QMargins own = FrameMarginsOf(*this);
+    if (!own.isNull() && own != fitMargins_) ApplyFit();
+  }
   if (e->type() == MessageEvent::EventType()) {
     auto* m = static_cast<MessageEvent*>(e);
     m->handled = OnMessage(m->message, m->wParam, m->lParam, m->result);

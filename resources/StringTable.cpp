@@ -230,6 +230,11 @@ constexpr Entry kTexts[] = {
     {text_id::kNotGedcom, "The file is not a GEDCOM file: it does not begin with a \"0 HEAD\" line; nothing has been imported"},
     {text_id::kCutTo, "   [cut to "},
     {text_id::kCutCharacters, " characters]"},
+    // A tree cut to the most boxes a tree holds: the start, the number of boxes, the middle,
+    // the generations shown, the end.
+    {text_id::kTreeTooLarge, "The whole tree would need more than "},
+    {text_id::kTreeShownWith, " boxes, so it is shown with "},
+    {text_id::kTreeGenerations, " generations."},
     // The gauge of the date conversion.
     {400, "Converting dates..."},
     // The installer.

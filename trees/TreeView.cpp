@@ -50,4 +50,9 @@ Point ScrollOfView(const Rect& view, double scale) {
   return {Round(view.left / scale / kTreeScrollUnitX), Round(view.top / scale) / kTreeScrollUnitY};
 }
 
+Point CentringScroll(const Rect& box, Size client) {
+  return {Round((box.left + box.right - client.cx) / 2.0 / kTreeScrollUnitX),
+          Round((box.top + box.bottom - client.cy) / 2.0 / kTreeScrollUnitY)};
+}
+
 }  // namespace talvikko

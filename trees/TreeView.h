@@ -34,4 +34,8 @@ Rect DraggedView(Rect view, Point by, Size client);
 // down rounded in pixels and then cut to whole units.
 Point ScrollOfView(const Rect& view, double scale);
 
+// The scroll position that puts the middle of the box in the middle of the client area; the
+// scroller then keeps it within its range.
+Point CentringScroll(const Rect& box, Size client);
+
 }  // namespace talvikko

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QRegion>
 #include <QScreen>
 
 #include "platform/Bitmaps.h"
@@ -12,6 +13,7 @@
 #include "resources/ids/MenuIds.h"
 #include "resources/ids/TextIds.h"
 #include "shell/Application.h"
+#include "trees/TreeBoundMessage.h"
 #include "trees/TreeBuild.h"
 #include "trees/TreeDrawing.h"
 #include "trees/TreeMetrics.h"
@@ -52,10 +54,11 @@ TreeWindow::TreeWindow(App& app, const Person& proband, const TreeItemFlags& fla
   Client()->setAutoFillBackground(true);
   SetScrollUnits(kTreeScrollUnitX, kTreeScrollUnitY);
 
-  Build(proband, maxGenerations + 1, layout_);
+  built_ = Build(proband, maxGenerations + 1, layout_);
+  // 10 pixels in from each edge of the screen's free area, the frame included, so that no
+  // panel hides the caption and the horizontal scroll bar stays on the screen.
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  move(screen.topLeft() + QPoint(10, 10));
-  resize(screen.width() - 20, screen.height() - 20);
+  FitFrameInto(screen.adjusted(10, 10, -10, -10));
   if (app.settings().fullSizeWindows[kFullSizeTreeWindows]) setWindowState(windowState() | Qt::WindowMaximized);
   LayOut();
 
@@ -123,14 +126,37 @@ void TreeWindow::ClientMouseMove(QMouseEvent* e) {
     return;
   }
   if (lastMouse_.x != 0 && lastMouse_.y != 0) {
+    const Rect before = view_;
     view_ = DraggedView(view_, {at.x() - lastMouse_.x, at.y() - lastMouse_.y}, CurrentClientSize());
-    Client()->update();
+    UpdateViewOutlines(before, view_);
   }
   lastMouse_ = {at.x(), at.y()};
 }
 
-void TreeWindow::ClientResized(QSize) {
+void TreeWindow::ClientResized(QSize size) {
+  if (!scrolledToProband_ && !size.isEmpty()) {
+    scrolledToProband_ = true;
+    ScrollToProband();
+  }
   if (overview_) view_ = ViewOfSavedScroll();
+}
+
+void TreeWindow::ScrollToProband() {
+  const TreeNode& root = layout_.Root();
+  const int x = layout_.Column(root.level);
+  const Rect box{x, root.top, x + layout_.ColumnWidth(root.level), root.top + root.height - root.lineHeight};
+  const Point scroll = CentringScroll(box, CurrentClientSize());
+  ScrollTo(scroll.x, scroll.y);
+}
+
+void TreeWindow::UpdateViewOutlines(const Rect& before, const Rect& after) {
+  // The rectangle's lines run along its four edges, right and bottom ones included; a pixel
+  // more on each side covers them.
+  auto outline = [](const Rect& r) {
+    const QRect outer(r.left - 1, r.top - 1, r.Width() + 3, r.Height() + 3);
+    return QRegion(outer).subtracted(QRegion(outer.adjusted(3, 3, -3, -3)));
+  };
+  Client()->update(outline(before).united(outline(after)));
 }
 
 void TreeWindow::DrawViewRectangle(DeviceContext& dc) const {
@@ -154,6 +180,7 @@ void TreeWindow::Paint(QPainter& painter, const QRect& area) {
     font = OverviewFont(overviewScale);
     DrawViewRectangle(dc);
     mapping.scaleX = mapping.scaleY = overviewScale;
+    mapping.textScale = static_cast<double>(font.height) / TreeFont().height;
   }
   const SelectedFont selected(dc, font);
   DrawTree(dc, layout_, kTreeWindowMetrics, mapping, ScreenStyle());
@@ -165,6 +192,7 @@ TreeWindow* OpenTreeWindow(App& app, const Person& proband, const TreeItemFlags&
   auto* window = new TreeWindow(app, proband, flags, kind, maxGenerations);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->show();
+  if (window->cut()) ShowTreeBoundMessage(window, window->generationsShown());
   return window;
 }
 

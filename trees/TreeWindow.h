@@ -1,8 +1,9 @@
 #pragma once
 // The tree window: one ancestor, descendant or combination tree on the screen, laid out
-// once when the window opens. Detail mode shows the tree at full size with scroll bars; the
-// overview shows all of it scaled to the window, with a red rectangle marking what detail
-// mode shows, which the user drags to choose another part.
+// once when the window opens, scrolled so that the proband's box is in view. Detail mode
+// shows the tree at full size with scroll bars; the overview shows all of it scaled to the
+// window, with a red rectangle marking what detail mode shows, which the user drags to
+// choose another part.
 
 #include <cstdint>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "model/Settings.h"
 #include "platform/DeviceContext.h"
 #include "platform/Window.h"
+#include "trees/TreeBuild.h"
 #include "trees/TreeKind.h"
 #include "trees/TreeLayout.h"
 
@@ -23,7 +25,8 @@ class TreeWindow : public Window {
   Q_OBJECT
  public:
   // A top-level window without a parent. flags is the tree kind's set in the settings, read
-  // again at every paint; the tree shows maxGenerations generations beyond the proband.
+  // again at every paint; the tree shows maxGenerations generations beyond the proband, or
+  // fewer when so many would pass the most boxes a tree holds.
   TreeWindow(App& app, const Person& proband, const TreeItemFlags& flags, TreeKind kind, uint16_t maxGenerations);
   ~TreeWindow() override;
 
@@ -35,6 +38,10 @@ class TreeWindow : public Window {
   // The scroll position detail mode had when the overview was entered.
   Point savedScrollPosition() const { return savedScroll_; }
   Size treeSize() const { return tree_; }
+  // Whether the tree has fewer generations than asked, to stay within the bound, and how
+  // many beyond the proband it shows.
+  bool cut() const { return built_.cut; }
+  int generationsShown() const { return built_.generationLimit - 1; }
   const TreeNode& root() const { return layout_.Root(); }
   const TreeLayout& layout() const { return layout_; }
 
@@ -53,20 +60,26 @@ class TreeWindow : public Window {
   // The view rectangle of the scroll position saved when the overview was entered.
   Rect ViewOfSavedScroll() const;
   void DrawViewRectangle(DeviceContext& dc) const;
+  // Repaints where the view rectangle was and where it is now.
+  void UpdateViewOutlines(const Rect& before, const Rect& after);
+  void ScrollToProband();
 
   App& app_;
   TreeLayout layout_;
+  BuiltTree built_{};
   Size tree_{1, 1};
   bool overview_ = false;
   Point savedScroll_{1, 1};
   Point lastMouse_;  // none while either coordinate is 0
+  bool scrolledToProband_ = false;  // done once the client area has its size
   // The rectangle is drawn with every overview paint, since a repaint covers whole areas.
   Rect view_;
   DatabaseWatch watch_;
 };
 
 // Makes a tree window for the proband and shows it, maximized when the settings ask for
-// full-size tree windows. The window deletes itself when it is closed.
+// full-size tree windows, then says so when the tree was cut to the bound. The window
+// deletes itself when it is closed.
 TreeWindow* OpenTreeWindow(App& app, const Person& proband, const TreeItemFlags& flags, TreeKind kind,
                            uint16_t maxGenerations);
 

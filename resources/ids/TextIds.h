@@ -79,6 +79,12 @@ inline constexpr int kAncestorTreeSetupCaption = 256;
 inline constexpr int kReplaceFile = 300;
 inline constexpr int kReplaceFileCaption = 301;
 
+// A tree cut to the box bound: kTreeTooLarge, the bound, kTreeShownWith, the generations
+// shown, kTreeGenerations.
+inline constexpr int kTreeTooLarge = 360;
+inline constexpr int kTreeShownWith = 361;
+inline constexpr int kTreeGenerations = 362;
+
 // Statistic titles: "Children pr. marriage"; for the person statistics their start text
 // (kAgeAtDeathTitle + kind - 2) and the scope (kAllPersonsScope + scope - 1), after which
 // the ancestor and descendant scopes name the person.

@@ -1,10 +1,16 @@
 #include "platform/Window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWheelEvent>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "platform/Broadcast.h"
 #include "platform/Messages.h"
@@ -89,6 +95,73 @@ TEST(Window, AScrollPageIsTheClientAreaAlsoAfterAResize) {
       EXPECT_EQ(bar->pageStep(), page) << size.width() << "x" << size.height();
     }
   }
+}
+
+// The scroller answers the keys and the wheel in the client area, starting each time from
+// (5, 10) in a range of 10 x 20 units.
+struct ScrollCase {
+  const char* what;
+  std::function<void(QWidget*)> send;
+  std::function<QPoint(QPoint page)> expected;
+};
+
+void Key(QWidget* to, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QKeyEvent e(QEvent::KeyPress, key, modifiers);
+  QApplication::sendEvent(to, &e);
+}
+
+void Wheel(QWidget* to, QPoint angle, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWheelEvent e(QPointF(10, 10), to->mapToGlobal(QPointF(10, 10)), QPoint(), angle, Qt::NoButton, modifiers,
+                Qt::NoScrollPhase, false);
+  QApplication::sendEvent(to, &e);
+}
+
+TEST(Window, KeysAndTheWheelScroll) {
+  const int lines = QApplication::wheelScrollLines();
+  const std::vector<ScrollCase> cases{
+      {"left", [](QWidget* c) { Key(c, Qt::Key_Left); }, [](QPoint) { return QPoint(4, 10); }},
+      {"right", [](QWidget* c) { Key(c, Qt::Key_Right); }, [](QPoint) { return QPoint(6, 10); }},
+      {"up", [](QWidget* c) { Key(c, Qt::Key_Up); }, [](QPoint) { return QPoint(5, 9); }},
+      {"down", [](QWidget* c) { Key(c, Qt::Key_Down); }, [](QPoint) { return QPoint(5, 11); }},
+      {"page down", [](QWidget* c) { Key(c, Qt::Key_PageDown); }, [](QPoint p) { return QPoint(5, std::min(20, 10 + p.y())); }},
+      {"page up", [](QWidget* c) { Key(c, Qt::Key_PageUp); }, [](QPoint p) { return QPoint(5, std::max(0, 10 - p.y())); }},
+      {"shift page down", [](QWidget* c) { Key(c, Qt::Key_PageDown, Qt::ShiftModifier); },
+       [](QPoint p) { return QPoint(std::min(10, 5 + p.x()), 10); }},
+      {"home", [](QWidget* c) { Key(c, Qt::Key_Home); }, [](QPoint) { return QPoint(5, 0); }},
+      {"end", [](QWidget* c) { Key(c, Qt::Key_End); }, [](QPoint) { return QPoint(5, 20); }},
+      {"shift home", [](QWidget* c) { Key(c, Qt::Key_Home, Qt::ShiftModifier); }, [](QPoint) { return QPoint(0, 10); }},
+      {"shift end", [](QWidget* c) { Key(c, Qt::Key_End, Qt::ShiftModifier); }, [](QPoint) { return QPoint(10, 10); }},
+      {"wheel down", [](QWidget* c) { Wheel(c, {0, -120}); }, [&](QPoint) { return QPoint(5, std::min(20, 10 + lines)); }},
+      {"wheel up", [](QWidget* c) { Wheel(c, {0, 120}); }, [&](QPoint) { return QPoint(5, std::max(0, 10 - lines)); }},
+      {"shift wheel", [](QWidget* c) { Wheel(c, {0, -120}, Qt::ShiftModifier); },
+       [&](QPoint) { return QPoint(std::min(10, 5 + lines), 10); }},
+      {"sideways wheel", [](QWidget* c) { Wheel(c, {120, 0}); }, [&](QPoint) { return QPoint(std::max(0, 5 - lines), 10); }},
+      // Small turns of a touchpad add up to a notch.
+      {"two half notches", [](QWidget* c) { Wheel(c, {0, -60}); Wheel(c, {0, -60}); },
+       [&](QPoint) { return QPoint(5, std::min(20, 10 + lines)); }},
+  };
+  RecordingWindow w;
+  w.resize(300, 200);
+  w.SetScrollUnits(50, 12);
+  w.SetScrollRange(10, 20);
+  w.show();
+  QCoreApplication::processEvents();
+  const QPoint page(w.ClientSize().width() / 50, w.ClientSize().height() / 12);
+  for (const ScrollCase& c : cases) {
+    w.ScrollTo(5, 10);
+    c.send(w.Client());
+    EXPECT_EQ(w.ScrollPosition(), c.expected(page)) << c.what;
+  }
+}
+
+TEST(Window, FrameIsFittedIntoTheAreaWithCaptionAndBorders) {
+  RecordingWindow w;
+  const QRect area(30, 40, 500, 300);
+  w.FitFrameInto(area);
+  w.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.frameGeometry(), area);
+  EXPECT_LT(w.geometry().height(), area.height());  // the caption and borders take their part
 }
 
 }  // namespace

@@ -97,8 +97,13 @@ TEST_P(ClipCaseTest, DrawsTheBoxesThatMeetTheClipAndNoFarOnes) {
       const std::set<std::string> drawn = DrawnNames(clip, mapping);
       for (const TreeNode& node : layout->nodes) {
         const std::string name = Name(node);
-        if (Meets(node, mapping, clip)) EXPECT_TRUE(drawn.count(name)) << GetParam().name << " " << name << " at " << x << "," << y;
-        if (!Near(node, mapping, clip, 4 + kLine)) EXPECT_FALSE(drawn.count(name)) << GetParam().name << " " << name << " at " << x << "," << y;
+        const std::string where = std::string(GetParam().name) + " " + name + " at " + std::to_string(x) + "," + std::to_string(y);
+        if (Meets(node, mapping, clip)) {
+          EXPECT_TRUE(drawn.count(name)) << where;
+        }
+        if (!Near(node, mapping, clip, 4 + kLine)) {
+          EXPECT_FALSE(drawn.count(name)) << where;
+        }
       }
     }
   }

@@ -78,5 +78,12 @@ INSTANTIATE_TEST_SUITE_P(
                       DragCase{"wider and higher than the client", {0, 0, 300, 150}, {12, 9}, {0, 0, 300, 150}},
                       DragCase{"wider only, dragged down", {0, 10, 300, 40}, {-5, 20}, {0, 30, 300, 60}}));
 
+// The middle of the box to the middle of the client, in units of 50 across and 12 down;
+// the scroller keeps a negative or too large position within its range.
+TEST(CentringScroll, PutsTheBoxInTheMiddleOfTheClient) {
+  EXPECT_EQ(CentringScroll({2010, 1210, 2110, 1240}, {1000, 800}), (Point{31, 69}));
+  EXPECT_EQ(CentringScroll({10, 10, 110, 38}, {1000, 800}), (Point{-9, -31}));
+}
+
 }  // namespace
 }  // namespace talvikko::test

@@ -95,8 +95,8 @@ TEST_P(TreeWindowKindTest, OpensBelowTheScreenCornerWithItsCaptionAndMenu) {
   EXPECT_FALSE(w->windowIcon().isNull());
   EXPECT_EQ(w->parentWidget(), nullptr);
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  EXPECT_EQ(w->pos(), screen.topLeft() + QPoint(10, 10));
-  EXPECT_EQ(w->size(), screen.size() - QSize(20, 20));
+  // The frame, caption and borders included, stays 10 pixels inside the screen's free area.
+  EXPECT_EQ(w->frameGeometry(), screen.adjusted(10, 10, -10, -10));
   EXPECT_FALSE(w->isMaximized());
   EXPECT_FALSE(w->overview());
   ASSERT_NE(w->MenuAction(kModeCommand), nullptr);
@@ -124,6 +124,45 @@ TEST_F(TreeWindowTest, ShowsTheGenerationsBeyondTheProbandThatTheSetupAsked) {
   EXPECT_EQ(w->layout().levelCount, 2);
   EXPECT_EQ(w->root().subNodeCount, 2);
   EXPECT_EQ(w->layout().nodes.at(1).subNodeCount, 0);
+}
+
+// The same ancestors on every line: at 99 generations 2^100 boxes. The window gets the most
+// generations within 250000 boxes, 17 with the proband's (131071 boxes), and says so.
+TEST_F(TreeWindowTest, TreeOverTheBoundOpensWithFewerGenerationsAndSaysSo) {
+  const int proband = family.RecurringLine(40).sons.front();
+  seam.ExpectMessage("The whole tree would need more than 250000 boxes, so it is shown with 16 generations.");
+  TreeWindow* w = OpenTreeWindow(app, family.P(proband), app.settings().TreeItems(1), TreeKind::Ancestor, 99);
+  EXPECT_TRUE(seam.AllStepsTaken());
+  EXPECT_EQ(seam.LastCaption(), "Message");
+  EXPECT_TRUE(w->cut());
+  EXPECT_EQ(w->generationsShown(), 16);
+  EXPECT_EQ(w->layout().levelCount, 17);
+  EXPECT_EQ(w->layout().nodes.size(), 131071u);
+  w->close();
+
+  // Within the bound nothing is said.
+  w = OpenTreeWindow(app, family.P(proband), app.settings().TreeItems(1), TreeKind::Ancestor, 15);
+  EXPECT_FALSE(w->cut());
+  EXPECT_EQ(w->layout().levelCount, 16);
+  w->close();
+}
+
+// However wide or tall the tree, the proband's box is in the client area when it opens: at
+// the right end of an ancestor tree, in the middle of a combination tree.
+TEST_F(TreeWindowTest, OpensWithTheProbandsBoxInView) {
+  const FamilyBuilder::Recurring line = family.RecurringLine(12);
+  for (auto [kind, proband] : {std::pair{TreeKind::Ancestor, line.sons.front()},
+                               std::pair{TreeKind::Descendant, line.sons.back()},
+                               std::pair{TreeKind::Combination, line.sons[6]}}) {
+    auto w = Open(proband, kind, 11);
+    const Size client = ClientOf(*w);
+    ASSERT_GT(w->treeSize().cx, client.cx) << static_cast<int>(kind);
+    ASSERT_GT(w->treeSize().cy, client.cy) << static_cast<int>(kind);
+    const TreeNode& root = w->root();
+    const QPoint offset = w->ScrollOffset();
+    const QRect box(w->layout().Column(1) - offset.x(), root.top - offset.y(), root.nameWidth, root.lineHeight);
+    EXPECT_TRUE(QRect(QPoint(0, 0), w->ClientSize()).contains(box)) << static_cast<int>(kind);
+  }
 }
 
 TEST_F(TreeWindowTest, MenuAndRightButtonSwitchTheModeAndTheItemText) {
