@@ -1,6 +1,7 @@
 #include "platform/QtDeviceContext.h"
 
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <cstdlib>
 #include <utility>
 
@@ -28,6 +29,11 @@ int QtFlags(unsigned format) {
   if (format & kDtNoClip) flags |= Qt::TextDontClip;
   return flags;
 }
+
+// Fonts up to this height draw their texts through images of them; a margin on either side
+// keeps the glyphs that reach beyond their advance.
+constexpr int kTinyFontHeight = 4;
+constexpr int kTinyTextMargin = 2;
 
 // The end point of a line is not drawn: step one pixel back along the longer axis.
 QPoint BeforeEnd(QPoint from, QPoint to) {
@@ -77,6 +83,7 @@ QPen ToQPen(const Pen& p) {
 QtDeviceContext::QtDeviceContext(QPainter* painter, const QPaintDevice* device, QRect clip)
     : painter_(painter), device_(device), clip_(clip), metrics_(qfont_, device) {
   SelectFont(LogFont::Make(-13, 400, "ARIAL"));
+  qpen_ = ToQPen(pen_);
   if (painter_) {
     painter_->setRenderHint(QPainter::Antialiasing, false);
     painter_->setRenderHint(QPainter::TextAntialiasing, true);
@@ -86,10 +93,15 @@ QtDeviceContext::QtDeviceContext(QPainter* painter, const QPaintDevice* device, 
 LogFont QtDeviceContext::SelectFont(const LogFont& font) {
   qfont_ = FontFromLogFont(font, device_);
   metrics_ = QFontMetrics(qfont_, device_);
+  laidOut_.clear();
+  tinyTexts_.clear();
   return std::exchange(font_, font);
 }
 
-Pen QtDeviceContext::SelectPen(const Pen& pen) { return std::exchange(pen_, pen); }
+Pen QtDeviceContext::SelectPen(const Pen& pen) {
+  qpen_ = ToQPen(pen);
+  return std::exchange(pen_, pen);
+}
 Brush QtDeviceContext::SelectBrush(const Brush& brush) { return std::exchange(brush_, brush); }
 Colour QtDeviceContext::SetTextColour(Colour c) { return std::exchange(textColour_, c); }
 Colour QtDeviceContext::SetBkColour(Colour c) { return std::exchange(bkColour_, c); }
@@ -129,7 +141,7 @@ void QtDeviceContext::ApplyMode() {
 }
 
 void QtDeviceContext::ApplyPen() {
-  painter_->setPen(ToQPen(pen_));
+  painter_->setPen(qpen_);
   ApplyMode();
 }
 
@@ -137,13 +149,49 @@ void QtDeviceContext::ApplyBrush() { painter_->setBrush(ToQBrush(brush_)); }
 
 void QtDeviceContext::TextOut(int x, int y, std::string_view text) {
   if (!painter_) return;
-  const QString s = FromAnsi(text);
+  auto found = laidOut_.find(std::string(text));
+  if (found == laidOut_.end()) {
+    QStaticText laid(FromAnsi(text));
+    laid.setTextFormat(Qt::PlainText);
+    laid.prepare(QTransform(), qfont_);
+    found = laidOut_.emplace(std::string(text), std::move(laid)).first;
+  }
   ApplyMode();
-  if (bkMode_ == BkMode::Opaque)
-    painter_->fillRect(QRect(x, y, metrics_.horizontalAdvance(s), metrics_.height()), ToQColor(bkColour_));
+  if (bkMode_ == BkMode::Opaque) {
+    const int width = metrics_.horizontalAdvance(found->second.text());
+    painter_->fillRect(QRect(x, y, width, metrics_.height()), ToQColor(bkColour_));
+  }
+  if (const QImage* tiny = TinyText(text, found->second)) {
+    painter_->drawImage(QPoint(x - kTinyTextMargin, y), *tiny);
+    return;
+  }
   painter_->setFont(qfont_);
   painter_->setPen(ToQColor(textColour_));
-  painter_->drawText(QPoint(x, y + metrics_.ascent()), s);
+  // The laid-out text stands with the top of its line at the point, as the text's cell does.
+  painter_->drawStaticText(QPoint(x, y), found->second);
+}
+
+const QImage* QtDeviceContext::TinyText(std::string_view ansi, const QStaticText& text) {
+  if (metrics_.height() > kTinyFontHeight || rasterOp_ != RasterOp::CopyPen) return nullptr;
+  if (painter_->paintEngine()->type() != QPaintEngine::Raster) return nullptr;
+  if (painter_->worldTransform().type() > QTransform::TxTranslate) return nullptr;
+  std::string key{static_cast<char>(textColour_.red), static_cast<char>(textColour_.green),
+                  static_cast<char>(textColour_.blue)};
+  key += ansi;
+  auto found = tinyTexts_.find(key);
+  if (found == tinyTexts_.end()) {
+    QImage image(metrics_.horizontalAdvance(text.text()) + 2 * kTinyTextMargin, metrics_.height(),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHints(painter_->renderHints());
+    p.setFont(qfont_);
+    p.setPen(ToQColor(textColour_));
+    p.drawStaticText(QPoint(kTinyTextMargin, 0), text);
+    p.end();
+    found = tinyTexts_.emplace(std::move(key), std::move(image)).first;
+  }
+  return &found->second;
 }
 
 int QtDeviceContext::DrawText(std::string_view text, Rect& rect, unsigned format) {

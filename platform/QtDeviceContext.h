@@ -6,6 +6,9 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStaticText>
+#include <string>
+#include <unordered_map>
 
 #include "platform/DeviceContext.h"
 
@@ -46,6 +49,9 @@ class QtDeviceContext : public DeviceContext {
   void ApplyPen();
   void ApplyBrush();
   void ApplyMode();
+  // The image of a tiny text, or none where texts are drawn as they are: larger fonts, a
+  // printer, a scaled painter, the XOR raster operation.
+  const QImage* TinyText(std::string_view ansi, const QStaticText& text);
 
   QPainter* painter_;
   const QPaintDevice* device_;
@@ -54,7 +60,15 @@ class QtDeviceContext : public DeviceContext {
   QFont qfont_;
   // The selected font measured on the device once, not for every text.
   QFontMetrics metrics_;
+  // Texts drawn in the selected font, laid out once: a picture that repeats its texts (a tree
+  // whose ancestors recur on many lines) draws each again without shaping it again.
+  std::unordered_map<std::string, QStaticText> laidOut_;
+  // Texts of a font a few pixels high, by colour and text, drawn once into an image of their
+  // own and then copied: a scaled-down picture of many of them (the overview of a large tree)
+  // takes a fraction of the time, and at that size the copy looks as the text does.
+  std::unordered_map<std::string, QImage> tinyTexts_;
   Pen pen_;
+  QPen qpen_;  // the selected pen made once, not for every line
   Brush brush_;
   Colour textColour_ = kBlack;
   Colour bkColour_ = kWhite;

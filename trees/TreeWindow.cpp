@@ -1,6 +1,7 @@
 #include "trees/TreeWindow.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QRegion>
 #include <QScreen>
@@ -173,17 +174,37 @@ void TreeWindow::DrawViewRectangle(DeviceContext& dc) const {
 void TreeWindow::Paint(QPainter& painter, const QRect& area) {
   QtDeviceContext dc(&painter, Client(), area);
   dc.SetBkMode(BkMode::Transparent);
-  TreeMapping mapping;
-  LogFont font = TreeFont();
-  if (overview_) {
-    const double overviewScale = scale();
-    font = OverviewFont(overviewScale);
-    DrawViewRectangle(dc);
-    mapping.scaleX = mapping.scaleY = overviewScale;
-    mapping.textScale = static_cast<double>(font.height) / TreeFont().height;
+  if (!overview_) {
+    const SelectedFont selected(dc, TreeFont());
+    DrawTree(dc, layout_, kTreeWindowMetrics, {}, ScreenStyle());
+    return;
   }
+  DrawViewRectangle(dc);
+  const QRect client(QPoint(0, 0), ClientSize());
+  if (area.contains(client) || overviewImage_.deviceIndependentSize().toSize() != client.size() ||
+      overviewFlags_ != layout_.flags) {
+    DrawOverview();
+  }
+  const qreal ratio = overviewImage_.devicePixelRatio();
+  painter.drawImage(QRectF(area), overviewImage_, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+}
+
+void TreeWindow::DrawOverview() {
+  const qreal ratio = Client()->devicePixelRatioF();
+  overviewImage_ = QImage(ClientSize() * ratio, QImage::Format_ARGB32_Premultiplied);
+  overviewImage_.setDevicePixelRatio(ratio);
+  overviewImage_.fill(Qt::transparent);
+  QPainter painter(&overviewImage_);
+  QtDeviceContext dc(&painter, &overviewImage_);
+  dc.SetBkMode(BkMode::Transparent);
+  const double overviewScale = scale();
+  const LogFont font = OverviewFont(overviewScale);
+  TreeMapping mapping;
+  mapping.scaleX = mapping.scaleY = overviewScale;
+  mapping.textScale = static_cast<double>(font.height) / TreeFont().height;
   const SelectedFont selected(dc, font);
   DrawTree(dc, layout_, kTreeWindowMetrics, mapping, ScreenStyle());
+  overviewFlags_ = layout_.flags;
 }
 
 TreeWindow* OpenTreeWindow(App& app, const Person& proband, const TreeItemFlags& flags, TreeKind kind,

@@ -5,6 +5,7 @@
 // window, with a red rectangle marking what detail mode shows, which the user drags to
 // choose another part.
 
+#include <QImage>
 #include <cstdint>
 #include <memory>
 
@@ -63,6 +64,8 @@ class TreeWindow : public Window {
   // Repaints where the view rectangle was and where it is now.
   void UpdateViewOutlines(const Rect& before, const Rect& after);
   void ScrollToProband();
+  // Draws the whole overview's tree into the overview image.
+  void DrawOverview();
 
   App& app_;
   TreeLayout layout_;
@@ -75,6 +78,11 @@ class TreeWindow : public Window {
   // The rectangle is drawn with every overview paint, since a repaint covers whole areas.
   Rect view_;
   DatabaseWatch watch_;
+  // The overview's tree on a transparent ground, drawn when the whole window is painted: a
+  // repaint of a part of it (the track of the dragged view rectangle) puts that part back,
+  // over the rectangle as the tree is always drawn. Drawn again when the flags it shows change.
+  QImage overviewImage_;
+  TreeItemFlags overviewFlags_{};
 };
 
 // Makes a tree window for the proband and shows it, maximized when the settings ask for

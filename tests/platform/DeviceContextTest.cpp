@@ -1,6 +1,10 @@
 #include "platform/QtDeviceContext.h"
 
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "platform/Fonts.h"
@@ -45,6 +49,48 @@ TEST_F(ImageContext, RoundedRectanglesStayInsideTheirRightAndBottomEdgesWhicheve
     EXPECT_EQ(At(left, top + 10), qRgb(0, 0, 0)) << left;
     EXPECT_EQ(At(left + 19, top + 10), qRgb(0, 0, 0)) << "the right outline " << left;
     EXPECT_EQ(At(left + 20, top + 10), qRgb(255, 255, 255)) << left;
+  }
+}
+
+// Texts of a font a few pixels high are copied from an image of their own; they look as the
+// text drawn directly does, and larger texts are drawn directly.
+TEST(TextOut, TinyTextsLookAsTheyDoDrawnDirectly) {
+  for (int height : {1, 2, 3, 4, 14}) {
+    QImage direct(120, 20, QImage::Format_RGB32);
+    QImage copied(120, 20, QImage::Format_RGB32);
+    const LogFont font = LogFont::Make(static_cast<int16_t>(-height), 700, "ARIAL");
+    for (QImage* image : {&direct, &copied}) image->fill(QColor(240, 240, 240));
+    {
+      QPainter p(&direct);
+      p.setRenderHint(QPainter::TextAntialiasing);
+      const QFont qfont = FontFromLogFont(font, &direct);
+      p.setFont(qfont);
+      p.setPen(QColor(128, 0, 0));
+      p.drawText(QPoint(10, 5 + QFontMetrics(qfont, &direct).ascent()), "George III   Hanover");
+    }
+    {
+      QPainter p(&copied);
+      QtDeviceContext dc(&p, &copied);
+      dc.SelectFont(font);
+      dc.SetBkMode(BkMode::Transparent);
+      dc.SetTextColour({128, 0, 0});
+      for (int i = 0; i < 3; ++i) dc.TextOut(10, 5, i == 1 ? "Anne" : "George III   Hanover");
+      dc.SelectFont(font);
+      dc.FillRect({0, 0, 120, 20}, Brush::Solid({240, 240, 240}));
+      dc.TextOut(10, 5, "George III   Hanover");
+    }
+    int drawn = 0;
+    int largest = 0;
+    for (int y = 0; y < 20; ++y) {
+      for (int x = 0; x < 120; ++x) {
+        const QColor a = direct.pixelColor(x, y);
+        const QColor b = copied.pixelColor(x, y);
+        drawn += a != QColor(240, 240, 240);
+        largest = std::max({largest, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+      }
+    }
+    EXPECT_GT(drawn, 4) << height;
+    EXPECT_LE(largest, height == 14 ? 0 : 12) << height;
   }
 }
 

@@ -294,6 +294,32 @@ TEST_F(TreeWindowTest, PaintsTheTreeInItsColoursAndTheRectangleWithXor) {
   EXPECT_EQ(shot.pixel(view.left, view.top + 5), qRgb(255 ^ background.red(), background.green(), background.blue()));
 }
 
+// In the overview a repaint of a part of the window, such as the track of the dragged view
+// rectangle, puts back what a repaint of the whole window shows there.
+TEST_F(TreeWindowTest, OverviewRepaintOfAPartShowsWhatTheWholeShows) {
+  auto w = Open(LargeTree(), TreeKind::Descendant);
+  w->ScrollTo(2, 10);
+  w->SendCommand(kModeCommand);
+  Settle();
+  const QImage whole = w->Client()->grab().toImage();
+  const QColor background = w->Client()->palette().color(QPalette::Window);
+  for (const QRect part : {QRect(0, 0, 120, 60), QRect(w->viewRectangle().left - 2, w->viewRectangle().top - 2, 9, 50)}) {
+    QImage partial(whole.size(), whole.format());
+    partial.fill(Qt::black);
+    w->Client()->render(&partial, part.topLeft(), QRegion(part));
+    int differing = 0;
+    int drawn = 0;
+    for (int y = std::max(0, part.top()); y <= part.bottom(); ++y) {
+      for (int x = std::max(0, part.left()); x <= part.right(); ++x) {
+        differing += partial.pixel(x, y) != whole.pixel(x, y);
+        drawn += whole.pixel(x, y) != background.rgb();
+      }
+    }
+    EXPECT_EQ(differing, 0) << part.x() << "," << part.y();
+    EXPECT_GT(drawn, 20) << part.x() << "," << part.y();
+  }
+}
+
 TEST_F(TreeWindowTest, ExitHelpAndAReplacedDatabaseClose) {
   auto w = Open(family.AddPerson("Pa"), TreeKind::Ancestor);
   w->SendCommand(menu_id::tree_window::kHelp);
