@@ -186,6 +186,8 @@ void TreeWindow::Paint(QPainter& painter, const QRect& area) {
     DrawOverview();
   }
   const qreal ratio = overviewImage_.devicePixelRatio();
+  // The rectangle left the painter in its XOR mode; the tree goes over it as drawn.
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   painter.drawImage(QRectF(area), overviewImage_, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
 }
 

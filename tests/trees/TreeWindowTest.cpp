@@ -292,6 +292,17 @@ TEST_F(TreeWindowTest, PaintsTheTreeInItsColoursAndTheRectangleWithXor) {
   const Rect view = w->viewRectangle();
   ASSERT_GT(view.Height(), 10);
   EXPECT_EQ(shot.pixel(view.left, view.top + 5), qRgb(255 ^ background.red(), background.green(), background.blue()));
+  // The tree keeps its colours in the overview.
+  int navy = 0;
+  nameRed = 0;
+  for (int py = 0; py < shot.height(); ++py) {
+    for (int px = 0; px < shot.width(); ++px) {
+      navy += shot.pixel(px, py) == qRgb(0, 0, 128);
+      nameRed += shot.pixel(px, py) == qRgb(128, 0, 0);
+    }
+  }
+  EXPECT_GT(navy, 10);
+  EXPECT_GT(nameRed, 10);
 }
 
 // In the overview a repaint of a part of the window, such as the track of the dragged view
