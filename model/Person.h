@@ -146,6 +146,16 @@ class Person final : public Streamable {
 std::string ItemText(const Person& person, int item, bool withMark);
 bool HasItem(const Person& person, int item);
 
+// The display items by name.
+namespace display_item {
+inline constexpr int kName = 1;
+inline constexpr int kBirthDate = 2, kBirthPlace = 3, kChristeningDate = 4, kChristeningPlace = 5,
+                     kDeathDate = 6, kDeathPlace = 7, kBurialDate = 8, kBurialPlace = 9;
+inline constexpr int kMaidenName = 10, kOccupation = 11, kReference = 12;
+inline constexpr int kFreeField1 = 13, kFreeField2 = 14, kFreeField3 = 15;
+inline constexpr int kSpouseName = 16, kAddress = 17, kNotes = 18;
+}  // namespace display_item
+
 // Sets one datum chosen by field code (the GEDCOM import, the date conversion, the
 // dialogs). Returns false, changing nothing, when the code is not one of the table. Dates
 // are cut to 15 characters and the quality to 1; code 14 with all six marriage positions

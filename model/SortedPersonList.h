@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "dates/DateRules.h"
@@ -31,10 +32,16 @@ class SortedPersonList {
   // that inserting them one by one in PersonList order gives: persons with equal keys come
   // with the highest number first. Placeholders and nameless persons are never listed.
   void Fill(const PersonList& persons);
+  // The same for the persons of a collection, in its order; a person collected twice is
+  // listed twice.
+  void Fill(std::span<Person* const> persons);
 
   void Clear() { entries_.clear(); }
 
  private:
+  template <class Range, class ToPerson>
+  void FillFrom(const Range& persons, ToPerson toPerson);
+
   int16_t sortKind_;
   int dateFormat_;
   DateRules rules_;
