@@ -140,4 +140,23 @@ inline constexpr int kNotGedcom = 321;
 inline constexpr int kCutTo = 322;
 inline constexpr int kCutCharacters = 323;
 
+// The printouts: the starts of the printout titles and the persons they cover.
+inline constexpr int kTitleAllData = 144, kTitlePersonList = 145, kTitleWorksheets = 146,
+                     kTitleMissingData = 147, kTitleIndex = 148, kTitleDescendantSheet = 149,
+                     kTitleBlankWorksheets = 150, kTitleValidation = 151;
+inline constexpr int kSuffixAncestors = 152, kSuffixDescendants = 153, kSuffixAllPersons = 154;
+inline constexpr int kPageNumber = 155;
+// The labels of the person printouts.
+inline constexpr int kLabelSex = 156, kMale = 157, kFemale = 158, kLabelBorn = 159, kLabelChristened = 160,
+                     kLabelDeath = 161, kLabelBuried = 162, kLabelMaidenName = 163, kLabelOccupation = 164,
+                     kLabelReference = 165, kLabelSpouse = 166, kLabelMarried = 167, kLabelDivorced = 168,
+                     kLabelAddress = 169, kLabelNotes = 170, kLabelFather = 171, kLabelMother = 172,
+                     kLabelAdoptiveFather = 173, kLabelAdoptiveMother = 174, kLabelTo = 175,
+                     kLabelChildren = 176;
+// The printout window's information and the print job of the validation listing.
+inline constexpr int kInfoConsistsOf = 250, kInfoPages = 251, kInfoCovers = 252, kInfoPersons = 253,
+                     kInfoPreviewLimit = 254, kValidationJob = 255;
+// The text file or the PDF file of a printout could not be written.
+inline constexpr int kTextFileNotCreated = 380, kTextFileNotWritten = 381, kPdfNotWritten = 382;
+
 }  // namespace talvikko::text_id

@@ -1,0 +1,233 @@
+#include "printouts/ListPrintout.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include "model/Person.h"
+#include "printouts/PageLayout.h"
+#include "printouts/PrintList.h"
+#include "printouts/PrintoutKinds.h"
+#include "printouts/PrintoutTitle.h"
+#include "resources/StringTable.h"
+#include "resources/ids/TextIds.h"
+
+namespace talvikko {
+namespace {
+
+constexpr unsigned kTextFormat = kDtSingleLine | kDtLeft;
+constexpr unsigned kPageNumberFormat = kDtSingleLine | kDtRight;
+constexpr unsigned kTitleFormat = kDtSingleLine | kDtCenter;
+constexpr unsigned kFrameTitleFormat = kDtSingleLine | kDtCenter | kDtVCenter;
+
+constexpr int16_t kNormalWeight = 400;
+constexpr int16_t kBoldWeight = 700;
+
+LogFont WithWeight(LogFont font, int16_t weight) {
+  font.weight = weight;
+  return font;
+}
+
+}  // namespace
+
+namespace {
+
+std::unique_ptr<PageLayout> LayoutOfType(int16_t type) {
+  const PrintoutKind* kind = FindPrintoutKind(type);
+  return kind && kind->makeLayout ? kind->makeLayout() : nullptr;
+}
+
+}  // namespace
+
+ListPrintout::ListPrintout(PrintContext& context, const LogFont& printFont)
+    : ListPrintout(context, printFont, LayoutOfType(context.printoutType)) {}
+
+ListPrintout::ListPrintout(PrintContext& context, const LogFont& printFont, std::unique_ptr<PageLayout> layout)
+    : context_(context), layout_(std::move(layout)), chosenPerson_(context.chosenPerson) {
+  context_.currentItem = 1;
+  normal_ = WithWeight(printFont, kNormalWeight);
+  bold_ = WithWeight(printFont, kBoldWeight);
+  large_ = bold_;
+  large_.height = static_cast<int16_t>(std::clamp(2 * printFont.height, -32768, 32767));
+}
+
+ListPrintout::~ListPrintout() = default;
+
+std::string ListPrintout::Title() const {
+  const PrintoutKind* kind = FindPrintoutKind(context_.printoutType);
+  return kind ? JobTitle(*kind) : std::string();
+}
+
+int ListPrintout::ItemCount() const { return context_.printList ? context_.printList->count() : 0; }
+
+void ListPrintout::StartPrinting() { SetLineSpacing(1.0); }
+
+void ListPrintout::FinishPrinting() {
+  if (dc_ && savedFont_) dc_->SelectFont(*savedFont_);
+  selected_.reset();
+}
+
+void ListPrintout::BeginPrinting(DeviceContext& dc) {
+  framework_ = &dc;
+  StartPrinting();
+}
+
+void ListPrintout::PrintPage(int page, DeviceContext& dc) {
+  framework_ = &dc;
+  RenderPage(page);
+}
+
+void ListPrintout::RenderPage(int page) {
+  if (layout_) {
+    layout_->RenderPage(*this, page);
+  } else {
+    done_ = true;
+  }
+}
+
+void ListPrintout::SetLineSpacing(double factor) {
+  // At least one device pixel, so that a page always fills up.
+  lineHeight_ = std::max(1, RoundHalfAway(context_.lineHeight * context_.verticalScale * factor));
+}
+
+int ListPrintout::MmX(int a) const { return MmWidth(a) + context_.pageLeft + 1; }
+int ListPrintout::MmY(int a) const { return MmHeight(a) + context_.pageTop + 1; }
+int ListPrintout::MmWidth(int a) const { return RoundHalfAway(a * context_.horizontalScale * context_.ph); }
+int ListPrintout::MmHeight(int a) const { return RoundHalfAway(a * context_.verticalScale * context_.pv); }
+int ListPrintout::DeviceLength(int n) const { return RoundHalfAway(n * context_.verticalScale); }
+
+void ListPrintout::BeginPage() {
+  lineCounter_ = 0;
+  onPage_ = false;
+  pageProducedLines_ = false;
+  line_.top = line_.bottom = context_.pageTop;
+  if (FileMode()) return;
+  dc_ = context_.previewFlag ? context_.previewContext : framework_;
+  if (!dc_) return;
+  line_.left = 0;
+  line_.right = MmX(context_.horizontalSize) - MmWidth(10);
+  clip_ = dc_->ClipBox();
+  const LogFont previous = dc_->SelectFont(normal_);
+  if (!savedFont_) savedFont_ = previous;
+  selected_ = PrintFont::Normal;
+}
+
+const LogFont& ListPrintout::Font(PrintFont font) const {
+  switch (font) {
+    case PrintFont::Bold: return bold_;
+    case PrintFont::Large: return large_;
+    case PrintFont::Normal: break;
+  }
+  return normal_;
+}
+
+void ListPrintout::UseFont(PrintFont font) {
+  if (FileMode() || !dc_ || selected_ == font) return;
+  dc_->SelectFont(Font(font));
+  selected_ = font;
+}
+
+int ListPrintout::TextWidth(std::string_view text, PrintFont font) {
+  if (FileMode() || !dc_) return 0;
+  UseFont(font);
+  return dc_->TextExtent(text).cx;
+}
+
+void ListPrintout::DrawLineText(std::string_view text, Rect rect, unsigned format) {
+  if (rect.IsEmpty() || !rect.Intersects(clip_)) return;
+  dc_->DrawText(text, rect, format);
+}
+
+void ListPrintout::DrawPageHeader(int page) {
+  if (FileMode() || !dc_ || !context_.AnyHeader()) return;
+  line_.bottom = line_.top + lineHeight_;
+  line_.left = MmX(10);
+  UseNormalFont();
+  if (context_.HeaderFlag(kDateHeader)) DrawLineText(context_.todayText, line_, kTextFormat);
+  if (context_.HeaderFlag(kPageNumberHeader))
+    DrawLineText(LoadText(text_id::kPageNumber) + std::to_string(page), line_, kPageNumberFormat);
+  if (context_.HeaderFlag(kTitleHeader)) {
+    UseBoldFont();
+    DrawLineText(PrintoutTitle(context_), line_, kTitleFormat);
+  }
+  line_.top = line_.bottom;
+  line_.bottom = line_.top + lineHeight_;
+}
+
+bool ListPrintout::NextLine() {
+  if (FileMode()) {
+    if (context_.textFile) context_.textFile->write("\r\n", 2);
+    return true;
+  }
+  ++lineCounter_;
+  if (lineCounter_ <= resumeCounter_) return true;  // produced on an earlier page
+  line_.top = line_.bottom;
+  line_.bottom = line_.top + lineHeight_;
+  const int pageBottom = DeviceLength(context_.verticalResolution) + context_.pageTop;
+  if (line_.bottom > pageBottom) {
+    resumeCounter_ = lineCounter_ - 1;
+    onPage_ = false;
+    return false;
+  }
+  resumeCounter_ = lineCounter_;
+  onPage_ = true;
+  pageProducedLines_ = true;
+  return true;
+}
+
+void ListPrintout::AdvanceLine() {
+  if (FileMode()) {
+    if (context_.textFile) context_.textFile->write("\r\n", 2);
+    return;
+  }
+  line_.top = line_.bottom;
+  line_.bottom = line_.top + lineHeight_;
+}
+
+void ListPrintout::WriteText(int x, std::string_view text, TextStyle style) {
+  if (FileMode()) {
+    if (context_.textFile) {
+      context_.textFile->put('\t');
+      context_.textFile->write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
+    return;
+  }
+  if (!onPage_ || !dc_ || text.empty()) return;
+  line_.left = x;
+  if (line_.IsEmpty() || !line_.Intersects(clip_)) return;  // beyond the line's end, or not repainted
+  UseFont(style == TextStyle::Bold ? PrintFont::Bold : PrintFont::Normal);
+  Rect rect = line_;
+  dc_->DrawText(text, rect, kTextFormat);
+}
+
+void ListPrintout::WriteItem(int x, const Person& person, int item, TextStyle style) {
+  WriteText(x, ItemText(person, item, false), style);
+}
+
+void ListPrintout::DrawRule(int x1, int x2) {
+  if (FileMode() || !onPage_ || !dc_) return;
+  UseNormalFont();
+  dc_->Line(x1, line_.bottom - 1, x2, line_.bottom - 1);
+}
+
+void ListPrintout::WriteFileText(std::string_view text) {
+  if (FileMode() && context_.textFile) context_.textFile->write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+void ListPrintout::FrameTitle(const Rect& frame, std::string_view text, PrintFont font) {
+  if (FileMode() || !dc_) return;
+  {
+    const SelectedPen pen(*dc_, Pen{PenStyle::Solid, 1, kBlack});
+    const SelectedBrush brush(*dc_, Brush::NullBrush());
+    dc_->Rectangle(frame.left, frame.top, frame.right, frame.bottom);
+  }
+  UseFont(font);
+  DrawLineText(text, frame, kFrameTitleFormat);
+}
+
+void ListPrintout::ItemFinished() {
+  ++context_.currentItem;
+  resumeCounter_ = 0;
+  lineCounter_ = 0;
+}
+
+}  // namespace talvikko
