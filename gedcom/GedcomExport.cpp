@@ -71,9 +71,13 @@ class GedcomWriter {
   void Value(int level, std::string_view tag, std::string_view value, int concLevel) {
     // Readers skip the blanks after a tag but keep those after a CONC's one delimiter, so a
     // text that begins with a blank starts on a CONC line.
-    std::size_t cut = value.starts_with(' ') && tag != "CONT" ? 0 : SplitPoint(value, kMaxLine - (2 + tag.size() + 1));
+    // A value that begins with "@" would read as a pointer: GEDCOM doubles that "@".
+    const std::string_view escape = value.starts_with('@') && tag != "CONT" ? "@" : "";
+    std::size_t cut = value.starts_with(' ') && tag != "CONT"
+                          ? 0
+                          : SplitPoint(value, kMaxLine - (2 + tag.size() + 1 + escape.size()));
     Level(level);
-    out_.append(tag).append(cut == 0 && !value.empty() ? "" : " ").append(value.substr(0, cut)).append("\r\n");
+    out_.append(tag).append(cut == 0 && !value.empty() ? "" : " ").append(escape).append(value.substr(0, cut)).append("\r\n");
     constexpr std::string_view kConc = "CONC";
     for (value.remove_prefix(cut); !value.empty(); value.remove_prefix(cut)) {
       cut = SplitPoint(value, kMaxLine - (2 + kConc.size() + 1));

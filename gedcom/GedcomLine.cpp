@@ -49,6 +49,12 @@ GedcomLine ParseGedcomLine(std::string_view text) {
     return line;
   }
   pos = SkipBlanks(text, tagEnd);
+  if (!recordLine && text.substr(pos).starts_with("@@")) {
+    // GEDCOM's escape: a text that itself begins with "@", not a pointer.
+    line.tagCode = tagCode;
+    line.value = line.textAfterTag = text.substr(pos + 1);
+    return line;
+  }
   const std::string_view afterTag = text.substr(pos);
   if (!recordLine && pos < text.size() && text[pos] == '@' && !TakeCrossReference(text, pos, line.crossReference))
     return line;

@@ -31,7 +31,9 @@ TEST(GedcomLine, PartsOfALine) {
       {"0 @N1@ NOTE @x@", 0, "N1", tag::kNote, "@x@"},
       {"1 CONT", 1, "", tag::kCont, ""},
       {"2 CONT ", 2, "", tag::kCont, ""},
-      {"1 HUSB @@", 1, "", tag::kHusb, ""},
+      // A doubled "@" begins a text that itself begins with "@".
+      {"1 HUSB @@", 1, "", tag::kHusb, "@"},
+      {"1 NOTE @@home @x@", 1, "", tag::kNote, "@home @x@"},
       {"0 @I_a_cross_reference_of_30@ INDI", 0, "I_a_cross_reference_of_30", tag::kIndi, ""},
       {"0 INDIVIDUALS_AND_MORE x", 0, "", tag::kUnknown, "x"},
       // A continuation keeps every character after the one blank that ends its tag.

@@ -151,6 +151,28 @@ TEST_F(RoundTrip, ReexportIsStable) {
   EXPECT_EQ(once.find("0 @I6@ INDI"), std::string::npos);
 }
 
+// A text that begins with "@" would read as a pointer; the export doubles that "@" and the
+// import reads it back as the text.
+TEST(RoundTripAtSign, TextsThatBeginWithAnAtSignComeBack) {
+  Database db;
+  Person& p = test::AppendPerson(db, "Anna", false);
+  p.Slot(kSlotNotes).Set("@home\r\n@second line");
+  p.Slot(kSlotOccupation).Set("@a@ b");
+  p.Slot(kSlotAddress).Set("@");
+  p.Event(kBirth).place.Set("@@Turku");
+  const Settings settings;
+  const std::string bytes = ExportGedcom(db, settings, "1 Jan 2000", "/tmp/at.ged");
+  EXPECT_NE(bytes.find("\r\n1 NOTE @@home\r\n2 CONT @second line\r\n"), std::string::npos);
+  const ImportResult r = test::Import(bytes, settings);
+  EXPECT_EQ(r.unknownLines, std::vector<std::string>{});
+  ASSERT_EQ(r.persons.count(), 1);
+  const Person& back = r.persons.At(0);
+  EXPECT_EQ(back.Slot(kSlotNotes).text(), "@home\r\n@second line");
+  EXPECT_EQ(back.Slot(kSlotOccupation).text(), "@a@ b");
+  EXPECT_EQ(back.Slot(kSlotAddress).text(), "@");
+  EXPECT_EQ(back.Event(kBirth).place.text(), "@@Turku");
+}
+
 // Texts of every shape that the export must split and the import put together again: words,
 // runs of blanks of every length (so that blanks fall on every place a split could be), lines
 // that begin or end with blanks, empty lines and accented letters; from a seed, of at least
