@@ -10,6 +10,7 @@ TALVIKKO_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig
   desktop-file-utils libglib2.0-bin dpkg-dev file
+  clang libclang-rt-14-dev
 )
 
 talvikko_missing_packages() {

@@ -6,4 +6,4 @@ source tools/deps.sh
 talvikko_ensure_packages
 cmake --preset default
 cmake --build --preset default
-ctest --preset default
+ctest --preset default -j "$(nproc)"

@@ -19,12 +19,20 @@ struct Sample {
   std::string_view name;
 };
 
+// Why a sample cannot be tried: the folder of samples, or the file in it, is missing.
+std::string MissingReason(const std::filesystem::path& file) {
+  const std::filesystem::path folder(TALVIKKO_SAMPLES);
+  if (!std::filesystem::is_directory(folder))
+    return "the sample folder " + folder.string() + " is missing (configure with TALVIKKO_SAMPLES_DIR to use another)";
+  return "the sample " + file.string() + " is missing";
+}
+
 class Samples : public ::testing::TestWithParam<Sample> {};
 
 TEST_P(Samples, ImportKeepsPersonsFamiliesAndLetters) {
   const Sample& s = GetParam();
   const std::filesystem::path path = std::filesystem::path(TALVIKKO_SAMPLES) / s.file;
-  if (!std::filesystem::exists(path)) GTEST_SKIP() << path << " is not there";
+  if (!std::filesystem::exists(path)) GTEST_SKIP() << MissingReason(path);
   const auto r = ImportGedcomFile(path, Settings());
   ASSERT_TRUE(r);
   EXPECT_TRUE(r->readToEnd);
@@ -49,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SampleFiles, RoyalFamiliesWithTheirTitlesAndLinks) {
   const std::filesystem::path path = std::filesystem::path(TALVIKKO_SAMPLES) / "royal92.ged";
-  if (!std::filesystem::exists(path)) GTEST_SKIP() << path << " is not there";
+  if (!std::filesystem::exists(path)) GTEST_SKIP() << MissingReason(path);
   Settings settings;
   settings.freeFieldTags = {6, 0, 0};  // TITL
   const auto r = ImportGedcomFile(path, settings);
