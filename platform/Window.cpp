@@ -139,6 +139,10 @@ void Window::ScrollBy(int dx, int dy) {
 }
 
 void Window::keyPressEvent(QKeyEvent* e) {
+  if (xRange_ == 0 && yRange_ == 0) {
+    QMainWindow::keyPressEvent(e);
+    return;
+  }
   const bool across = e->modifiers() & Qt::ShiftModifier;
   const int pageX = hScroll_->pageStep();
   const int pageY = vScroll_->pageStep();
@@ -157,6 +161,10 @@ void Window::keyPressEvent(QKeyEvent* e) {
 }
 
 void Window::wheelEvent(QWheelEvent* e) {
+  if (xRange_ == 0 && yRange_ == 0) {
+    QMainWindow::wheelEvent(e);
+    return;
+  }
   QPoint turn = e->angleDelta();
   if ((e->modifiers() & Qt::ShiftModifier) && turn.x() == 0) turn = {turn.y(), 0};
   wheelRest_ += turn;

@@ -70,8 +70,9 @@ class Window : public QMainWindow {
 
   bool event(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
-  // The scroller's keys: the arrows a unit, Page Up and Page Down a page, Home and End to the
-  // top and the bottom; with Shift, Page Up, Page Down, Home and End go across.
+  // The scroller's keys, while it has a range: the arrows a unit, Page Up and Page Down a
+  // page, Home and End to the top and the bottom; with Shift, Page Up, Page Down, Home and
+  // End go across.
   void keyPressEvent(QKeyEvent* e) override;
   // The wheel scrolls down and up, with Shift (or a wheel that turns sideways) across.
   void wheelEvent(QWheelEvent* e) override;

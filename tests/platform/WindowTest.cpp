@@ -154,6 +154,18 @@ TEST(Window, KeysAndTheWheelScroll) {
   }
 }
 
+// A window without a scroll range leaves the keys to whoever else wants them.
+TEST(Window, KeysScrollOnlyWhileThereIsARange) {
+  RecordingWindow w;
+  w.SetScrollUnits(50, 12);
+  for (int range : {0, 5}) {
+    w.SetScrollRange(range, range);
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(&w, &e);
+    EXPECT_EQ(e.isAccepted(), range > 0) << range;
+  }
+}
+
 TEST(Window, FrameIsFittedIntoTheAreaWithCaptionAndBorders) {
   RecordingWindow w;
   const QRect area(30, 40, 500, 300);
