@@ -94,7 +94,6 @@ LogFont QtDeviceContext::SelectFont(const LogFont& font) {
   qfont_ = FontFromLogFont(font, device_);
   metrics_ = QFontMetrics(qfont_, device_);
   laidOut_.clear();
-  tinyTexts_.clear();
   return std::exchange(font_, font);
 }
 
@@ -149,49 +148,47 @@ void QtDeviceContext::ApplyBrush() { painter_->setBrush(ToQBrush(brush_)); }
 
 void QtDeviceContext::TextOut(int x, int y, std::string_view text) {
   if (!painter_) return;
-  auto found = laidOut_.find(std::string(text));
+  auto found = laidOut_.find(text);
   if (found == laidOut_.end()) {
     QStaticText laid(FromAnsi(text));
     laid.setTextFormat(Qt::PlainText);
     laid.prepare(QTransform(), qfont_);
-    found = laidOut_.emplace(std::string(text), std::move(laid)).first;
+    found = laidOut_.emplace(std::string(text), LaidOutText{std::move(laid), {}, {}}).first;
   }
+  LaidOutText& laid = found->second;
   ApplyMode();
   if (bkMode_ == BkMode::Opaque) {
-    const int width = metrics_.horizontalAdvance(found->second.text());
+    const int width = metrics_.horizontalAdvance(laid.text.text());
     painter_->fillRect(QRect(x, y, width, metrics_.height()), ToQColor(bkColour_));
   }
-  if (const QImage* tiny = TinyText(text, found->second)) {
+  if (const QImage* tiny = TinyText(laid)) {
     painter_->drawImage(QPoint(x - kTinyTextMargin, y), *tiny);
     return;
   }
   painter_->setFont(qfont_);
   painter_->setPen(ToQColor(textColour_));
   // The laid-out text stands with the top of its line at the point, as the text's cell does.
-  painter_->drawStaticText(QPoint(x, y), found->second);
+  painter_->drawStaticText(QPoint(x, y), laid.text);
 }
 
-const QImage* QtDeviceContext::TinyText(std::string_view ansi, const QStaticText& text) {
+const QImage* QtDeviceContext::TinyText(LaidOutText& laid) {
   if (metrics_.height() > kTinyFontHeight || rasterOp_ != RasterOp::CopyPen) return nullptr;
   if (painter_->paintEngine()->type() != QPaintEngine::Raster) return nullptr;
   if (painter_->worldTransform().type() > QTransform::TxTranslate) return nullptr;
-  std::string key{static_cast<char>(textColour_.red), static_cast<char>(textColour_.green),
-                  static_cast<char>(textColour_.blue)};
-  key += ansi;
-  auto found = tinyTexts_.find(key);
-  if (found == tinyTexts_.end()) {
-    QImage image(metrics_.horizontalAdvance(text.text()) + 2 * kTinyTextMargin, metrics_.height(),
+  if (laid.tiny.isNull() || laid.tinyColour != textColour_) {
+    QImage image(metrics_.horizontalAdvance(laid.text.text()) + 2 * kTinyTextMargin, metrics_.height(),
                  QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHints(painter_->renderHints());
     p.setFont(qfont_);
     p.setPen(ToQColor(textColour_));
-    p.drawStaticText(QPoint(kTinyTextMargin, 0), text);
+    p.drawStaticText(QPoint(kTinyTextMargin, 0), laid.text);
     p.end();
-    found = tinyTexts_.emplace(std::move(key), std::move(image)).first;
+    laid.tiny = std::move(image);
+    laid.tinyColour = textColour_;
   }
-  return &found->second;
+  return &laid.tiny;
 }
 
 int QtDeviceContext::DrawText(std::string_view text, Rect& rect, unsigned format) {

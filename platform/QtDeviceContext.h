@@ -7,7 +7,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStaticText>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/DeviceContext.h"
@@ -46,12 +48,27 @@ class QtDeviceContext : public DeviceContext {
   void FillRect(const Rect& rect, const Brush& brush) override;
 
  private:
+  // Texts drawn in the selected font, laid out once: a picture that repeats its texts (a tree
+  // whose ancestors recur on many lines) draws each again without shaping it again. A text of
+  // a font a few pixels high is also drawn once into an image of its own in its colour and then
+  // copied: a scaled-down picture of many of them (the overview of a large tree) takes a
+  // fraction of the time, and at that size the copy looks as the text does.
+  struct LaidOutText {
+    QStaticText text;
+    QImage tiny;
+    Colour tinyColour;
+  };
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+
   void ApplyPen();
   void ApplyBrush();
   void ApplyMode();
   // The image of a tiny text, or none where texts are drawn as they are: larger fonts, a
   // printer, a scaled painter, the XOR raster operation.
-  const QImage* TinyText(std::string_view ansi, const QStaticText& text);
+  const QImage* TinyText(LaidOutText& text);
 
   QPainter* painter_;
   const QPaintDevice* device_;
@@ -60,13 +77,8 @@ class QtDeviceContext : public DeviceContext {
   QFont qfont_;
   // The selected font measured on the device once, not for every text.
   QFontMetrics metrics_;
-  // Texts drawn in the selected font, laid out once: a picture that repeats its texts (a tree
-  // whose ancestors recur on many lines) draws each again without shaping it again.
-  std::unordered_map<std::string, QStaticText> laidOut_;
-  // Texts of a font a few pixels high, by colour and text, drawn once into an image of their
-  // own and then copied: a scaled-down picture of many of them (the overview of a large tree)
-  // takes a fraction of the time, and at that size the copy looks as the text does.
-  std::unordered_map<std::string, QImage> tinyTexts_;
+  // By the text's Windows ANSI bytes; emptied when another font is selected.
+  std::unordered_map<std::string, LaidOutText, TextHash, std::equal_to<>> laidOut_;
   Pen pen_;
   QPen qpen_;  // the selected pen made once, not for every line
   Brush brush_;

@@ -1,6 +1,7 @@
 #include "trees/TreeDrawing.h"
 
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 #include "trees/BoxContent.h"
@@ -41,10 +42,28 @@ constexpr int kClipMargin = 2;
 // A screen font may run wider than the same font measured on the printer.
 constexpr double kTextSlack = 1.25;
 
+// The lines of each person's boxes, made once for a drawing: a tree whose ancestors recur shows
+// the same persons in many boxes.
+class BoxLines {
+ public:
+  BoxLines(const TreeLayout& layout, BoxLineChoice choice) : layout_(layout), choice_(choice) {}
+
+  const std::vector<RowLine>& Of(const TreeNode& node) {
+    auto found = persons_.find(node.person);
+    if (found == persons_.end()) found = persons_.emplace(node.person, LinesToDraw(node, layout_, choice_)).first;
+    return found->second;
+  }
+
+ private:
+  const TreeLayout& layout_;
+  BoxLineChoice choice_;
+  std::unordered_map<int, std::vector<RowLine>> persons_;
+};
+
 void Draw(DeviceContext& dc, const TreeNode& node, const TreeLayout& layout, const TreeMetrics& metrics,
-          const TreeMapping& mapping, const TreeStyle& style) {
+          const TreeMapping& mapping, const TreeStyle& style, BoxLines& lines) {
   const int x = layout.Column(node.level);
-  for (const RowLine& r : LinesToDraw(node, layout, style.lines)) {
+  for (const RowLine& r : lines.Of(node)) {
     if (r.line.text.empty()) continue;
     if (const auto& colour = ColourOf(style, r.line.item)) dc.SetTextColour(*colour);
     const Point at = mapping.Map({x, node.top + r.row * node.lineHeight});
@@ -87,8 +106,9 @@ void DrawTree(DeviceContext& dc, const TreeLayout& layout, const TreeMetrics& me
   const TextGrowth growth{mapping.textScale * kTextSlack / mapping.scaleX, mapping.textScale * kTextSlack / mapping.scaleY};
   std::optional<SelectedPen> pen;
   if (style.connectorPen) pen.emplace(dc, *style.connectorPen);
+  BoxLines lines(layout, style.lines);
   for (int index : layout.boxes.NodesMeeting(layout, mapping.Unmap(clip), growth))
-    Draw(dc, layout.nodes[static_cast<std::size_t>(index)], layout, metrics, mapping, style);
+    Draw(dc, layout.nodes[static_cast<std::size_t>(index)], layout, metrics, mapping, style, lines);
 }
 
 }  // namespace talvikko
