@@ -16,6 +16,7 @@ namespace talvikko {
 
 struct Database;
 struct Settings;
+struct StatisticsResults;
 class PrintList;
 
 // The printout types.
@@ -89,11 +90,12 @@ struct PrintContext {
   std::array<bool, kHeaderFlagCount> headerFlags{};
 
   // What the layouts read besides the print list: the records and the free-field labels, the
-  // program's date for the page header, and the title of a statistic printed as a chart.
+  // program's date for the page header, and the statistic printed as a chart (its title is
+  // the printout's).
   const Database* db = nullptr;
   const Settings* settings = nullptr;
   std::string todayText;
-  std::string statisticTitle;
+  const StatisticsResults* statistics = nullptr;
 
   bool DataFlag(int flag) const { return dataFlags.at(static_cast<std::size_t>(flag)); }
   bool HeaderFlag(int flag) const { return headerFlags.at(static_cast<std::size_t>(flag)); }

@@ -3,6 +3,8 @@
 #include "printouts/PersonListLayout.h"
 #include "printouts/PersonSheetLayout.h"
 #include "printouts/PrintContext.h"
+#include "printouts/StatisticsChartLayout.h"
+#include "printouts/ValidationListing.h"
 #include "printouts/WorksheetLayout.h"
 #include "resources/StringTable.h"
 #include "resources/ids/TextIds.h"
@@ -26,8 +28,9 @@ const PrintoutKind kKinds[] = {
     {type::kDescendantSheet, text_id::kTitleDescendantSheet, true, 0, kPersonJob, true, Rule::FromPreview, nullptr},
     {type::kBlankWorksheets, text_id::kTitleBlankWorksheets, false, 0, kPersonJob, false, Rule::OnePerItem,
      MakeWorksheetLayout},
-    {type::kValidation, text_id::kTitleValidation, true, text_id::kValidationJob, {}, true, Rule::FromPreview, nullptr},
-    {type::kStatistics, 0, false, 0, kStatisticsJob, false, Rule::OnePage, nullptr},
+    {type::kValidation, text_id::kTitleValidation, true, text_id::kValidationJob, {}, true, Rule::FromPreview,
+     MakeValidationListingLayout},
+    {type::kStatistics, 0, false, 0, kStatisticsJob, false, Rule::OnePage, MakeStatisticsChartLayout},
 };
 
 }  // namespace

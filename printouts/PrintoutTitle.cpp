@@ -6,6 +6,7 @@
 #include "printouts/PrintoutKinds.h"
 #include "resources/StringTable.h"
 #include "resources/ids/TextIds.h"
+#include "statistics/StatisticsResults.h"
 
 namespace talvikko {
 namespace {
@@ -30,7 +31,12 @@ std::string IncludeSuffix(const PrintContext& context) {
 std::string PrintoutTitle(const PrintContext& context) {
   const PrintoutKind* kind = FindPrintoutKind(context.printoutType);
   if (!kind) return {};
-  std::string title = kind->titleText == 0 ? context.statisticTitle : LoadText(kind->titleText);
+  std::string title;
+  if (kind->titleText != 0) {
+    title = LoadText(kind->titleText);
+  } else if (context.statistics) {
+    title = context.statistics->title;
+  }
   if (kind->includeSuffix) title += IncludeSuffix(context);
   if (title.size() > kMaxPrintoutTitle) title.resize(kMaxPrintoutTitle);
   return title;
