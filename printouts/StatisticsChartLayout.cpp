@@ -86,4 +86,9 @@ class StatisticsChartLayout final : public PageLayout {
 
 std::unique_ptr<PageLayout> MakeStatisticsChartLayout() { return std::make_unique<StatisticsChartLayout>(); }
 
+void StartStatisticsChart(PrintoutsState& printouts, const StatisticsResults& results) {
+  printouts.context.printoutType = printout_type::kStatistics;
+  printouts.context.statistics = &results;
+}
+
 }  // namespace talvikko

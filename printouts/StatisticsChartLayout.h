@@ -7,9 +7,17 @@
 #include <memory>
 
 #include "printouts/PageLayout.h"
+#include "printouts/PrintoutsState.h"
 
 namespace talvikko {
 
+struct StatisticsResults;
+
 std::unique_ptr<PageLayout> MakeStatisticsChartLayout();
+
+// The statistics dialog's start of a chart on paper: the printout is the results, which must
+// stay in place while the printout window shows them; the print list and the persons covered
+// stay as they were.
+void StartStatisticsChart(PrintoutsState& printouts, const StatisticsResults& results);
 
 }  // namespace talvikko

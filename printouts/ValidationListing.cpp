@@ -10,6 +10,7 @@
 #include "printouts/ListPrintout.h"
 #include "resources/StringTable.h"
 #include "resources/ids/TextIds.h"
+#include "validation/DataValidation.h"
 
 namespace talvikko {
 namespace {
@@ -122,5 +123,17 @@ class ValidationListingLayout final : public ListLayout {
 }  // namespace
 
 std::unique_ptr<PageLayout> MakeValidationListingLayout() { return std::make_unique<ValidationListingLayout>(); }
+
+bool StartValidationListing(PrintoutsState& printouts, const Database& db, int dateFormat, const DateRules& rules) {
+  printouts.DiscardPrintList();
+  auto list = std::make_unique<ValidationPrintList>(ValidateDatabase(db, dateFormat, rules), rules);
+  const bool found = list->count() > 0;
+  printouts.SetPrintList(std::move(list));
+  PrintContext& context = printouts.context;
+  context.printoutType = printout_type::kValidation;
+  context.includeMode = include_mode::kNone;
+  context.headerFlags.fill(true);
+  return found;
+}
 
 }  // namespace talvikko

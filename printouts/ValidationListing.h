@@ -9,6 +9,7 @@
 #include "dates/DateRules.h"
 #include "printouts/PageLayout.h"
 #include "printouts/PrintList.h"
+#include "printouts/PrintoutsState.h"
 #include "validation/ValidationFinding.h"
 
 namespace talvikko {
@@ -31,5 +32,10 @@ class ValidationPrintList final : public PrintList {
 };
 
 std::unique_ptr<PageLayout> MakeValidationListingLayout();
+
+// The data validation's start of its listing: the findings of the whole database become the
+// print list (the previous one is discarded), with every header line and no persons named in
+// the title. True when there is anything to list, so that the printout window is to open.
+bool StartValidationListing(PrintoutsState& printouts, const Database& db, int dateFormat, const DateRules& rules);
 
 }  // namespace talvikko

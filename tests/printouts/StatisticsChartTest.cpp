@@ -8,6 +8,7 @@
 #include "PrintoutFixture.h"
 #include "printouts/PrintoutKinds.h"
 #include "printouts/PrintoutTitle.h"
+#include "printouts/StatisticsChartLayout.h"
 #include "statistics/StatisticsResults.h"
 
 namespace talvikko::test {
@@ -130,6 +131,13 @@ TEST_F(StatisticsChartTest, AStatisticWithNothingCountedPrintsAnEmptyPage) {
 }
 
 TEST_F(StatisticsChartTest, IsOnePageThatCannotBeWrittenToAFile) {
+  context().printoutType = printout_type::kPersonList;
+  context().statistics = nullptr;
+  context().includeMode = include_mode::kDescendants;
+  StartStatisticsChart(printouts, results);
+  EXPECT_EQ(context().printoutType, printout_type::kStatistics);
+  EXPECT_EQ(context().statistics, &results);
+  EXPECT_EQ(context().includeMode, include_mode::kDescendants);
   const PrintoutKind* kind = FindPrintoutKind(printout_type::kStatistics);
   ASSERT_NE(kind, nullptr);
   EXPECT_FALSE(kind->writesTextFile);

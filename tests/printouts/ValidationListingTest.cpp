@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PrintoutFixture.h"
+#include "printouts/PrintoutTitle.h"
 #include "printouts/ValidationListing.h"
 #include "tests/support/FamilyBuilder.h"
 
@@ -107,6 +108,27 @@ TEST_F(ValidationListingTest, TheTextFileHoldsTheLinesWithTabsBeforeEveryText) {
   List({{static_cast<int16_t>(hans), true, pf::kDeathDate}, {static_cast<int16_t>(hans), true, pf::kMarriageSequence}});
   EXPECT_EQ(WriteFile(),
             "\r\n\r\n\tHans\r\n\tError in date of death :\t1960-01-01\r\n\tError in the sequence of marriages");
+}
+
+TEST_F(ValidationListingTest, TheValidationReplacesThePrintListAndSetsEveryHeaderLine) {
+  context().printoutType = printout_type::kPersonList;
+  context().includeMode = include_mode::kAllPersons;
+  context().headerFlags = {false, true, false};
+  EXPECT_FALSE(StartValidationListing(printouts, db, settings.dateFormat, rules)) << "nothing to list";
+  ASSERT_NE(context().printList, nullptr);
+  EXPECT_EQ(context().printList->count(), 0);
+
+  const int hans = family.AddPerson("Hans");
+  family.P(hans).Event(kBirth).SetDate("x");
+  EXPECT_TRUE(StartValidationListing(printouts, db, settings.dateFormat, rules));
+  EXPECT_EQ(context().printoutType, printout_type::kValidation);
+  EXPECT_EQ(context().includeMode, include_mode::kNone);
+  EXPECT_EQ(context().headerFlags, (std::array<bool, kHeaderFlagCount>{true, true, true}));
+  const auto* list = dynamic_cast<const ValidationPrintList*>(context().printList);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->count(), 1);
+  EXPECT_EQ(list->At(1), (ValidationFinding{static_cast<int16_t>(hans), true, pf::kBirthDate}));
+  EXPECT_EQ(PrintoutTitle(context()), "Data-validation");
 }
 
 }  // namespace
