@@ -20,6 +20,8 @@
 #include "platform/Messages.h"
 #include "platform/ModalSeam.h"
 #include "platform/TextCodec.h"
+#include "printouts/PrintoutStart.h"
+#include "printouts/PrintoutWindow.h"
 #include "resources/StringTable.h"
 #include "resources/ids/EntryIds.h"
 #include "resources/ids/HelpIds.h"
@@ -325,9 +327,11 @@ void PersonDialog::OnCommand(int id, int notifyCode, uint32_t param) {
           Erase();
         break;
       case kPrintButton:
-        // The printout of the shown person comes with the printout window; until then Print
-        // only commits.
-        if (!app_.windows().printoutWindowOpen) Commit();
+        // All data of the shown person; a name still to be corrected prints nothing yet.
+        if (!app_.printouts().windowOpen && Commit() && shown_) {
+          StartPersonSheet(app_.printouts(), app_.db(), *shown_);
+          OpenPrintoutWindow(this, app_);
+        }
         break;
       case kShowButton:
         ShowPickedPerson();

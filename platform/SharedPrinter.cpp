@@ -12,6 +12,8 @@
 #include "platform/ModalSeam.h"
 #include "platform/QtDeviceContext.h"
 #include "platform/TextCodec.h"
+#include "resources/StringTable.h"
+#include "resources/ids/TextIds.h"
 
 namespace talvikko {
 namespace {
@@ -52,12 +54,20 @@ bool SharedPrinter::Print(QWidget* owner, Printout& printout) {
 
   QPainter painter;
   if (!painter.begin(printer_.get())) {
-    Seam().MessageBox(owner, QObject::tr("The printer could not be started."), title, MessageIcon::Stop,
-                      MessageButtons::Ok);
+    if (PrintsToPdf()) {  // a folder without write access, a full disk
+      Seam().MessageBox(owner, FromAnsi(LoadText(text_id::kPdfNotWritten)) + lastOutputFile_,
+                        FromAnsi(LoadText(text_id::kMessageCaption)), MessageIcon::Information, MessageButtons::Ok);
+    } else {
+      Seam().MessageBox(owner, QObject::tr("The printer could not be started."), title, MessageIcon::Stop,
+                        MessageButtons::Ok);
+    }
     return false;
   }
   QProgressDialog abort(QObject::tr("Printing %1").arg(title), QObject::tr("Cancel"), 0, 0, owner);
   abort.setWindowTitle(QObject::tr("Printing"));
+  // While the pages are sent only Cancel can be used, so that nothing the printout reads is
+  // closed under it.
+  abort.setWindowModality(Qt::ApplicationModal);
   abort.setMinimumDuration(0);
   abort.show();
   QtDeviceContext dc(&painter, printer_.get());

@@ -9,7 +9,7 @@
 
 namespace talvikko {
 
-App::App() {
+App::App() : printouts_(state_.db, state_.settings, {}) {
   // A save past the file size limit is reported as a failed write.
   IgnoreFileSizeSignal();
   // 1. The dialog kit's shared drawing resources, and what screen readers learn of its controls.
@@ -28,7 +28,8 @@ App::App() {
     fontSizeFactor_ = static_cast<double>(printerContext_->DeviceCaps(DeviceCap::VertRes)) / vertSize * 19.5 / 72.0;
   RegisterSettingsType(state_.streamTypes);
   // 3. The printouts: the state starts without a printout window and with "*.txt" for
-  //    "&Write to file".
+  //    "&Write to file"; their page header shows today's date.
+  printouts_.context.todayText = state_.todayText;
   // 4. The record types of the database file.
   RegisterRecordTypes(state_.streamTypes);
   prompts_ = std::make_unique<SeamPrompts>(*this);

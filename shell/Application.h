@@ -13,15 +13,9 @@
 #include "platform/HelpEngine.h"
 #include "platform/SharedPrinter.h"
 #include "model/AppState.h"
+#include "printouts/PrintoutsState.h"
 
 namespace talvikko {
-
-// What the windows keep for the whole run beside the data: whether a printout window is open
-// (there is one at most), and the name last chosen for "&Write to file".
-struct WindowState {
-  bool printoutWindowOpen = false;
-  std::string textFileName = "*.txt";
-};
 
 class App {
  public:
@@ -32,7 +26,8 @@ class App {
   App& operator=(const App&) = delete;
 
   AppState& state() { return state_; }
-  WindowState& windows() { return windows_; }
+  // The print context and print list of the printouts, and their window's state.
+  PrintoutsState& printouts() { return printouts_; }
   Database& db() { return state_.db; }
   Settings& settings() { return state_.settings; }
 
@@ -57,7 +52,7 @@ class App {
 
  private:
   AppState state_;
-  WindowState windows_;
+  PrintoutsState printouts_;
   std::unique_ptr<SharedPrinter> printer_;
   std::unique_ptr<DeviceContext> printerContext_;
   double fontSizeFactor_ = 1.0;

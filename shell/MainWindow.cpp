@@ -12,6 +12,7 @@
 #include "platform/Bitmaps.h"
 #include "platform/Codepage.h"
 #include "platform/TextCodec.h"
+#include "printouts/PrintoutSelectionDialog.h"
 #include "resources/ids/HelpIds.h"
 #include "resources/ids/MenuIds.h"
 #include "setup/GeneralSetupDialog.h"
@@ -95,6 +96,11 @@ void MainWindow::OnCommand(int id, int, uint32_t) {
     case cmd::kStatistics: {
       StatisticsDialog statistics(this, app_);
       statistics.Execute();
+      break;
+    }
+    case cmd::kPrintouts: {
+      PrintoutSelectionDialog printouts(this, app_);
+      printouts.Execute();
       break;
     }
     case cmd::kGeneralSetup: RunGeneralSetup(this, app_); break;

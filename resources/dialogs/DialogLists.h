@@ -16,11 +16,12 @@ const std::vector<DialogTemplate>& TreeDialogs();
 const std::vector<DialogTemplate>& FamilyDialogs();
 const std::vector<DialogTemplate>& StatisticsDialogs();
 const std::vector<DialogTemplate>& SetupDialogs();
+const std::vector<DialogTemplate>& PrintoutDialogs();
 
 inline std::vector<const std::vector<DialogTemplate>*> AllDialogLists() {
   return {&ShellDialogs(), &InstallerDialogs(), &DatesDialogs(), &EntryDialogs(),
           &GedcomDialogs(), &TreeDialogs(), &FamilyDialogs(), &StatisticsDialogs(),
-          &SetupDialogs()};
+          &SetupDialogs(), &PrintoutDialogs()};
 }
 
 }  // namespace talvikko

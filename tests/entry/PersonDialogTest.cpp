@@ -10,6 +10,7 @@
 #include "dialogkit/PersonPickers.h"
 #include "entry/FamilyEditDialog.h"
 #include "entry/PersonPage.h"
+#include "printouts/PrintoutWindow.h"
 #include "tests/entry/EntryFixture.h"
 
 namespace talvikko::testing {
@@ -109,7 +110,7 @@ TEST_F(PersonDialogTest, DoubleClickingTheChosenNameShowsThePerson) {
 
 TEST_F(PersonDialogTest, PrintCommitsOnlyWhileNoPrintoutWindowIsOpen) {
   for (const bool windowOpen : {true, false}) {
-    app.windows().printoutWindowOpen = windowOpen;
+    app.printouts().windowOpen = windowOpen;
     Run([](PersonDialog& d) {
       Show(d, "Aapo Virtanen");
       Retype(d.Page(2), kOccupation, "Printer");
@@ -119,6 +120,22 @@ TEST_F(PersonDialogTest, PrintCommitsOnlyWhileNoPrintoutWindowIsOpen) {
     });
     EXPECT_EQ(PersonByNumber(db(), 1)->Slot(kSlotOccupation).text(), windowOpen ? "" : "Printer") << windowOpen;
   }
+}
+
+TEST_F(PersonDialogTest, PrintOpensTheSheetOfTheShownPersonOwnedByTheDialog) {
+  Run([this](PersonDialog& d) {
+    Show(d, "Bertta Virtanen");
+    d.Press(pd::kPrint);
+    auto* window = d.findChild<PrintoutWindow*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), "All data for Bertta Virtanen");
+    EXPECT_EQ(app.printouts().context.printoutType, printout_type::kPersonSheet);
+    EXPECT_EQ(app.printouts().printList->count(), 1);
+    d.Press(pd::kPrint);  // one window at a time
+    EXPECT_EQ(d.findChildren<PrintoutWindow*>().size(), 1);
+    d.Press(kExit);
+  });
+  EXPECT_FALSE(app.printouts().windowOpen);  // it closed with the dialog
 }
 
 TEST_F(PersonDialogTest, PageButtonsShowOnePageAndMoveTheMarker) {

@@ -16,6 +16,7 @@
 #include "resources/ids/EntryIds.h"
 #include "resources/ids/HelpIds.h"
 #include "resources/ids/MenuIds.h"
+#include "resources/ids/PrintoutsIds.h"
 #include "resources/ids/ShellIds.h"
 #include "resources/ids/TreesIds.h"
 #include "shell/Application.h"
@@ -288,6 +289,16 @@ TEST_F(MainWindowTest, AboutBoxShowsTheVersion) {
     d.Press(ctl::kOk);
   });
   w.SendCommand(cmd::kAbout);
+}
+
+TEST_F(MainWindowTest, PrintoutsOpensThePrintoutSelection) {
+  MainWindow w(app);
+  seam.ExpectDialog("LIST_SELECT", [](Dialog& d) {
+    EXPECT_EQ(d.windowTitle(), "Setup of printouts");
+    d.Press(ctl::list_select::kExit);
+  });
+  w.SendCommand(cmd::kPrintouts);
+  EXPECT_TRUE(seam.AllStepsTaken());
 }
 
 TEST_F(MainWindowTest, HelpMenuOpensTheIndexAndTheIntroduction) {

@@ -1,0 +1,233 @@
+// The printout window headless: its place, caption and menu, the preview as a person sees it,
+// the information, printing to a PDF file, writing the text file, the font choice, and what
+// happens to it when the records change.
+
+#include "printouts/PrintoutWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "model/DatabaseFile.h"
+#include "model/Links.h"
+#include "printouts/PrintoutStart.h"
+#include "resources/ids/MenuIds.h"
+#include "resources/ids/PrintoutsIds.h"
+#include "shell/Application.h"
+#include "tests/support/FamilyBuilder.h"
+#include "tests/support/ScriptedSeam.h"
+
+namespace talvikko::test {
+namespace {
+
+namespace cmd = menu_id::list_window;
+
+void Settle() {
+  QCoreApplication::sendPostedEvents();
+  QApplication::processEvents();
+}
+
+class PrintoutWindowTest : public ::testing::Test {
+ protected:
+  ~PrintoutWindowTest() override {
+    if (window) window->close();
+    Settle();
+  }
+
+  // A person data list of all persons, one to a line after its empty line.
+  PrintoutWindow& Open(int persons, int16_t type = printout_type::kPersonList, int width = 800) {
+    for (int i = 1; i <= persons; ++i) family.AddPerson("Person " + std::to_string(i));
+    SelectionChoice choice;
+    choice.printoutType = type;
+    choice.includeMode = include_mode::kAllPersons;
+    choice.sortOrder = 0;
+    EXPECT_TRUE(StartSelectedPrintout(app.printouts(), app.db(), choice, 1, {}));
+    window = OpenPrintoutWindow(nullptr, app);
+    window->resize(width, 600);
+    Settle();
+    window->Client()->repaint();
+    return *window;
+  }
+
+  // The text of the information dialog.
+  QString Information() {
+    QString text;
+    seam.ExpectDialog("LIST_INFO", [&](Dialog& d) {
+      text = QString::fromStdString(d.ItemText(ctl::list_info::kText));
+      d.Press(ctl::list_info::kExit);
+    });
+    window->SendCommand(cmd::kInformation);
+    return text;
+  }
+
+  testing::ScriptedSeam seam;
+  App app;
+  FamilyBuilder family{app.db()};
+  QPointer<PrintoutWindow> window;
+};
+
+TEST_F(PrintoutWindowTest, OneWindowAtItsPlaceWithTheTitleAsCaptionDiscardsThePrintListWhenItCloses) {
+  PrintoutWindow& w = Open(2);
+  EXPECT_EQ(w.windowTitle(), "Person-list for all persons");
+  EXPECT_EQ(w.objectName(), "winlistwindow");
+  EXPECT_FALSE(w.windowIcon().isNull());
+  EXPECT_TRUE(app.printouts().windowOpen);
+  EXPECT_TRUE(w.MenuAction(cmd::kWriteToFile)->isEnabled());
+  EXPECT_EQ(OpenPrintoutWindow(nullptr, app), nullptr);  // only one at a time
+  w.SendCommand(cmd::kExit);
+  Settle();
+  EXPECT_TRUE(window.isNull());
+  EXPECT_FALSE(app.printouts().windowOpen);
+  EXPECT_EQ(app.printouts().printList, nullptr);
+}
+
+TEST_F(PrintoutWindowTest, WriteToFileIsGrayedForWorksheetsAndTheStatisticsChart) {
+  for (const auto& [type, writes] : {std::pair{printout_type::kPersonSheet, true}, std::pair{printout_type::kPersonSheets, true},
+                                     std::pair{printout_type::kWorksheets, false},
+                                     std::pair{printout_type::kBlankWorksheets, false},
+                                     std::pair{printout_type::kStatistics, false}}) {
+    app.printouts().context.printoutType = type;
+    PrintoutWindow* w = OpenPrintoutWindow(nullptr, app);
+    EXPECT_EQ(w->MenuAction(cmd::kWriteToFile)->isEnabled(), writes) << type;
+    w->close();
+    Settle();
+  }
+}
+
+TEST_F(PrintoutWindowTest, PreviewShowsWhiteSheetsOnGreyThatFollowTheWindowsWidth) {
+  PrintoutWindow& w = Open(3);
+  const PrintContext& context = app.printouts().context;
+  for (const int width : {800, 500}) {
+    w.resize(width, 600);
+    Settle();
+    const QImage shot = w.Client()->grab().toImage();
+    const int client = w.ClientSize().width();
+    EXPECT_EQ(shot.pixelColor(10, 10), w.Client()->palette().color(QPalette::Button));
+    EXPECT_EQ(shot.pixelColor(40, 300), QColor(Qt::white));
+    EXPECT_EQ(shot.pixelColor(20, 300), QColor(Qt::black));  // the sheet's edge, 20 pixels in
+    // The sheet is as wide as the client less 20 pixels on each side.
+    int right = client - 1;
+    while (right > 0 && shot.pixelColor(right, 300) != QColor(Qt::black)) --right;
+    EXPECT_NEAR(right, client - 21, 2) << width;
+    EXPECT_NEAR(context.verticalScale, context.horizontalScale * context.pv / context.ph, 1e-12);
+  }
+}
+
+TEST_F(PrintoutWindowTest, NameRunningPastTheLineEndIsCutTenMillimetresBeforeThePrintableEdge) {
+  family.AddPerson(std::string(150, 'W'));
+  PrintoutWindow& w = Open(0);
+  const QImage shot = w.Client()->grab().toImage();
+  const PrintContext& c = app.printouts().context;
+  const auto mm = [&](int a) { return static_cast<int>(std::lround(a * c.horizontalScale * c.ph)); };
+  const int lineEnd = mm(c.horizontalSize) + c.pageLeft + 1 - mm(10);
+  const int sheetRight = 20 + static_cast<int>(std::lround(c.horizontalResolution * c.horizontalScale)) + 2 * (c.pageLeft - 20);
+  bool inked = false;
+  for (int y = 22; y < 22 + 200; ++y) {  // below the sheet's top edge
+    for (int x = lineEnd - 40; x < lineEnd; ++x) inked |= shot.pixelColor(x, y).lightness() < 128;
+    for (int x = lineEnd + 1; x < sheetRight - 2; ++x) ASSERT_EQ(shot.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
+  }
+  EXPECT_TRUE(inked);  // the name does reach the end of its line
+}
+
+TEST_F(PrintoutWindowTest, InformationGivesThePagesAndPersonsAndBeyondTwentyFivePagesTheNotice) {
+  Open(3);
+  EXPECT_EQ(Information(), "The printout consists of appx. 1 page(s) and covers 3 persons\r\n");
+  window->close();
+  Settle();
+  app.db() = Database{};
+  Open(2000);
+  const QString many = Information();
+  EXPECT_TRUE(many.endsWith("Only the first 25 pages will be shown on the screen.")) << many.toStdString();
+  EXPECT_GT(app.printouts().context.pageCount, 25);
+}
+
+TEST_F(PrintoutWindowTest, PrintWritesAPdfOfAsManyPagesAsTheInformationGives) {
+  if (!app.printer().PrintsToPdf()) GTEST_SKIP() << "a system printer is the default";
+  QTemporaryDir dir;
+  const QString previous = QDir::currentPath();
+  QDir::setCurrent(dir.path());
+  Open(100);
+  const int pages = app.printouts().context.pageCount;
+  EXPECT_EQ(Information().left(33), QString("The printout consists of appx. %1 ").arg(pages));
+  EXPECT_GT(pages, 1);
+  window->SendCommand(cmd::kPrint);
+  QFile pdf(dir.filePath("Person-print.pdf"));
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  const QString bytes = QString::fromLatin1(pdf.readAll());
+  EXPECT_EQ(bytes.count(QRegularExpression("/Type\\s*/Page[^s]")), pages);
+  QDir::setCurrent(previous);
+}
+
+TEST_F(PrintoutWindowTest, PdfThatCannotBeWrittenSaysSoAndTheWindowStays) {
+  if (!app.printer().PrintsToPdf()) GTEST_SKIP() << "a system printer is the default";
+  QTemporaryDir dir;
+  const QString target = dir.filePath("no such folder/list.pdf");
+  Open(2);
+  app.printer().printer().setOutputFileName(target);  // as the printer setup chose it
+  seam.ExpectPrinterSetup(true);
+  window->SendCommand(cmd::kPrintSetup);
+  seam.ExpectMessage("The printout could not be written to the file " + target);
+  window->SendCommand(cmd::kPrint);
+  EXPECT_TRUE(seam.AllStepsTaken());
+  EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(PrintoutWindowTest, WriteToFileWritesTheTextFormAndSaysWhenItCannot) {
+  QTemporaryDir dir;
+  Open(2);
+  seam.ExpectSaveFile(std::nullopt);  // Cancel: no file, no message
+  window->SendCommand(cmd::kWriteToFile);
+  EXPECT_EQ(seam.LastProposed(), "*.txt");
+
+  const QString path = dir.filePath("list.txt");
+  seam.ExpectSaveFile(path).ExpectMessage("Write to file has ended");
+  window->SendCommand(cmd::kWriteToFile);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("\r\n\r\n\tPerson 1\r\n\r\n\tPerson 2"));
+  EXPECT_EQ(app.printouts().textFileName, path.toStdString());
+
+  seam.ExpectSaveFile(dir.filePath("no such folder/list.txt")).ExpectMessage("The text file cannot be created");
+  window->SendCommand(cmd::kWriteToFile);
+  EXPECT_TRUE(seam.AllStepsTaken());
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(app.printouts().context.fileFlag);
+}
+
+TEST_F(PrintoutWindowTest, FontChoiceGoesIntoTheSettingsAndThePreviewAndCancelKeepsIt) {
+  Open(2);
+  const LogFont before = app.settings().printoutFont;
+  seam.ExpectFont(std::nullopt);
+  window->SendCommand(cmd::kFontSetup);
+  EXPECT_EQ(app.settings().printoutFont, before);
+
+  seam.ExpectFont(LogFont::Make(-20, 700, "ARIAL"));
+  window->SendCommand(cmd::kFontSetup);
+  const auto height = static_cast<int16_t>(std::lround(-20 * app.fontSizeFactor()));
+  EXPECT_EQ(app.settings().printoutFont.height, height);
+  window->Client()->repaint();
+  EXPECT_EQ(app.printouts().context.lineHeight, PrintLineHeight(app.settings().printoutFont));
+}
+
+TEST_F(PrintoutWindowTest, ErasedPersonLeavesThePrintoutAndANewDatabaseClosesIt) {
+  Open(3);
+  DeletePerson(app.db(), family.P(2), true);
+  Settle();
+  EXPECT_EQ(app.printouts().printList->count(), 2);
+  window->Client()->repaint();  // nothing reads the erased person
+  NewDatabase(app.db());
+  Settle();
+  EXPECT_TRUE(window.isNull());
+  EXPECT_FALSE(app.printouts().windowOpen);
+}
+
+}  // namespace
+}  // namespace talvikko::test
