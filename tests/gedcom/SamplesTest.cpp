@@ -73,5 +73,29 @@ TEST(SampleFiles, RoyalFamiliesWithTheirTitlesAndLinks) {
   EXPECT_EQ(r->persons.At(3).Name(), "Edward VII Wettin");
 }
 
+// The same family with CR alone and no mark, and with CR LF and a mark: the same persons, their
+// letters composed and those the records cannot hold replaced. Files in UTF-16 of both byte
+// orders that say they are ANSEL still give their sender.
+TEST(SampleFiles, LineEndsMarksAndWideCharactersOfOtherPrograms) {
+  const std::filesystem::path edge = std::filesystem::path(TALVIKKO_SAMPLES) / "edge";
+  if (!std::filesystem::exists(edge)) GTEST_SKIP() << edge << " is not there";
+  const auto cr = ImportGedcomFile(edge / "utf8_cr_nobom.ged", Settings());
+  const auto crlf = ImportGedcomFile(edge / "utf8_crlf_bom.ged", Settings());
+  ASSERT_TRUE(cr && crlf);
+  ASSERT_EQ(cr->personCount, 10);
+  EXPECT_EQ(cr->familyCount, 4);
+  EXPECT_EQ(cr->persons.At(6).Name(), "Daniel Cuar\xF3n");   // Ćuarón
+  EXPECT_EQ(cr->persons.At(8).Name(), "Ellen Lowenstein");   // Łowenstėin
+  EXPECT_EQ(cr->replacedCharacters, 3);
+  ASSERT_EQ(crlf->personCount, 10);
+  for (std::size_t i = 0; i < 10; ++i) EXPECT_EQ(crlf->persons.At(i).Name(), cr->persons.At(i).Name());
+  for (const char* file : {"utf16le.ged", "utf16be.ged"}) {
+    const auto wide = ImportGedcomFile(edge / file, Settings());
+    ASSERT_TRUE(wide) << file;
+    EXPECT_FALSE(wide->refused()) << file;
+    EXPECT_EQ(wide->sentBy, "Matt /Harrah/") << file;
+  }
+}
+
 }  // namespace
 }  // namespace talvikko
