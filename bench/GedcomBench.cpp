@@ -7,6 +7,7 @@
 // source citations, notes of names, and continuations down to level 4.
 
 #include <benchmark/benchmark.h>
+#include <iconv.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "bench/LargeDatabase.h"
 #include "gedcom/GedcomExport.h"
 #include "gedcom/GedcomImport.h"
+#include "platform/Codepage.h"
 
 namespace {
 
@@ -60,6 +62,19 @@ std::string WithRecordsAndDeepLevels(std::string_view exported) {
   return text;
 }
 
+// UTF-8 text as UTF-16 little-endian, by the C library's converter.
+std::string Utf16LittleEndian(std::string utf8) {
+  std::string out(utf8.size() * 2, '\0');
+  iconv_t cd = ::iconv_open("UTF-16LE", "UTF-8");
+  char* in = utf8.data();
+  char* put = out.data();
+  std::size_t inLeft = utf8.size(), outLeft = out.size();
+  ::iconv(cd, &in, &inLeft, &put, &outLeft);
+  ::iconv_close(cd);
+  out.resize(out.size() - outLeft);
+  return out;
+}
+
 // The database and its file, made once; the files are named after the process, so that two
 // runs at the same time keep apart.
 struct Fixture {
@@ -68,18 +83,27 @@ struct Fixture {
   std::string stem = "talvikko-bench-" + std::to_string(::getpid());
   std::filesystem::path file = std::filesystem::temp_directory_path() / (stem + ".ged");
   std::filesystem::path output = std::filesystem::temp_directory_path() / (stem + "-out.ged");
+  std::filesystem::path utf8File = std::filesystem::temp_directory_path() / (stem + "-utf8.ged");
+  std::filesystem::path utf16File = std::filesystem::temp_directory_path() / (stem + "-utf16.ged");
   std::string exported;
   std::string bytes;
 
   Fixture() {
+    // Surnames with a letter beyond ASCII, which the UTF-8 and UTF-16 files must convert.
+    for (const auto& p : db->persons)
+      p->Slot(kSlotName).Set("Given" + std::to_string(p->number()) + " S\xE4rkk\xE4" + std::to_string(p->number() % 700));
     exported = ExportGedcom(*db, settings, "1 Jan 2000", file.string());
     bytes = WithRecordsAndDeepLevels(exported);
     std::ofstream(file, std::ios::binary) << bytes;
+    // The same content in UTF-8, and in UTF-16 little-endian without a mark.
+    std::string utf8 = AnsiToUtf8(bytes);
+    utf8.replace(utf8.find("1 CHAR ANSI"), 11, "1 CHAR UTF-8");
+    std::ofstream(utf8File, std::ios::binary) << utf8;
+    std::ofstream(utf16File, std::ios::binary) << Utf16LittleEndian(utf8);
   }
   ~Fixture() {
     std::error_code ignored;
-    std::filesystem::remove(file, ignored);
-    std::filesystem::remove(output, ignored);
+    for (const auto& made : {file, output, utf8File, utf16File}) std::filesystem::remove(made, ignored);
   }
 };
 
@@ -98,6 +122,23 @@ void BM_Import(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
 }
 BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond);
+
+// The same content in UTF-8 and in UTF-16: decoding the wide file may cost little beside the
+// conversion every non-ASCII value gets either way.
+void ImportFile(benchmark::State& state, const std::filesystem::path& file) {
+  const Fixture& f = Data();
+  for (auto _ : state) {
+    auto result = ImportGedcomFile(file, f.settings);
+    if (!result || result->persons.count() != kPersons || result->unknownCount() != 0 ||
+        result->persons.At(0).Name() != "Given1 S\xE4rkk\xE4" "1")
+      state.SkipWithError("import failed");
+    benchmark::DoNotOptimize(result);
+  }
+}
+void BM_ImportUtf8(benchmark::State& state) { ImportFile(state, Data().utf8File); }
+void BM_ImportUtf16(benchmark::State& state) { ImportFile(state, Data().utf16File); }
+BENCHMARK(BM_ImportUtf8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportUtf16)->Unit(benchmark::kMillisecond);
 
 void BM_ReadLinesThreeTimes(benchmark::State& state) {
   Fixture& f = Data();
