@@ -50,9 +50,11 @@ bool RunGedcomImport(QWidget* owner, App& app) {
   AppState& s = app.state();
   if (!AskToSave(s.db, s.settings, app.prompts(), s.profilePath)) return false;
   const std::optional<std::string> chosen = AskOpenFileName(owner, kGedcomPattern, kGedcomPattern);
-  if (!chosen) return false;
-  const std::string& fileName = *chosen;
+  return chosen && ImportGedcomFileChosen(owner, app, *chosen);
+}
 
+bool ImportGedcomFileChosen(QWidget* owner, App& app, const std::string& fileName) {
+  AppState& s = app.state();
   // The new records are read beside the database, which stays whole until the import is
   // known to go ahead.
   std::optional<ImportResult> result;

@@ -2,6 +2,8 @@
 // The File menu's GEDCOM commands: "E&xport..." writes the database as a GEDCOM file,
 // "&Import..." replaces the database with the persons and families of one.
 
+#include <string>
+
 class QWidget;
 
 namespace talvikko {
@@ -19,5 +21,7 @@ void RunGedcomExport(QWidget* owner, App& app);
 // that could not be read to the end keeps what was read, and says so. True when the database
 // was replaced.
 bool RunGedcomImport(QWidget* owner, App& app);
+// The import once the file is chosen, as the command goes on from its file dialog.
+bool ImportGedcomFileChosen(QWidget* owner, App& app, const std::string& fileName);
 
 }  // namespace talvikko

@@ -1,6 +1,7 @@
 #include "gedcom/ImportStatusDialog.h"
 
 #include <string>
+#include <vector>
 
 #include "dialogkit/PaintedText.h"
 #include "gedcom/GedcomImport.h"
@@ -33,12 +34,12 @@ void ImportStatusDialog::ShowResult(const ImportResult& result) {
   // The lines are shown in the file's own bytes, whatever character set the file declared,
   // so that the user sees exactly what was not taken in. Lines whose values were cut come
   // first, each saying to how many characters, so that they are not lost among the others.
+  std::vector<std::string> cut;
+  for (const CutLine& line : result.cutLines)
+    cut.push_back(line.line + LoadText(text_id::kCutTo) + std::to_string(line.limit) + LoadText(text_id::kCutCharacters));
   auto* list = ItemAs<ListBoxControl>(kUnknownLines);
-  list->setUpdatesEnabled(false);
-  for (const CutLine& cut : result.cutLines)
-    list->AddString(cut.line + LoadText(text_id::kCutTo) + std::to_string(cut.limit) + LoadText(text_id::kCutCharacters));
-  for (const std::string& line : result.unknownLines) list->AddString(line);
-  list->setUpdatesEnabled(true);
+  list->AddStrings(cut);
+  list->AddStrings(result.unknownLines);
 }
 
 void ImportStatusDialog::OnCommand(int id, int, uint32_t) {

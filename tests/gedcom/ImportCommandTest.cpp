@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/DatabaseFile.h"
+#include "platform/Broadcast.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 #include "platform/Messages.h"
@@ -23,9 +24,12 @@
 namespace talvikko::testing {
 namespace {
 
-// A top-level window that puts together the texts sent to all windows with message 31025.
+// A top-level window that listens for the texts broadcast with message 31025 and puts them
+// together.
 class BroadcastListener : public QWidget {
  public:
+  BroadcastListener() : listening_(this) {}
+
   std::vector<std::string> texts;  // complete texts, without their terminating zero
   std::function<void()> onText;    // after each complete text
 
@@ -47,6 +51,7 @@ class BroadcastListener : public QWidget {
   }
 
  private:
+  BroadcastListening listening_;
   std::string current_;
 };
 

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include <memory>
+
 #include "platform/Broadcast.h"
 #include "platform/Messages.h"
 
@@ -59,12 +61,35 @@ TEST(Window, MenuItemTextAndGrayingCanChange) {
   EXPECT_FALSE(w.MenuAction(1102)->isEnabled());
 }
 
-TEST(Broadcast, EveryTopLevelWindowGetsEachCharacterAndTheTerminator) {
+// The windows that listen get each character and the terminator, in order; the others get
+// nothing, and a window stops hearing when its registration ends.
+TEST(Broadcast, ListeningWindowsGetEachCharacterAndTheTerminator) {
   RecordingWindow a;
   RecordingWindow b;
-  BroadcastText("1 CONC x");
-  EXPECT_EQ(a.received, std::string("1 CONC x") + '\0');
-  EXPECT_EQ(b.received, a.received);
+  RecordingWindow deaf;
+  const BroadcastListening hearA(&a);
+  {
+    const BroadcastListening hearB(&b);
+    BroadcastText("1 CONC x");
+    EXPECT_EQ(a.received, std::string("1 CONC x") + '\0');
+    EXPECT_EQ(b.received, a.received);
+  }
+  a.received.clear();
+  BroadcastText("y");
+  EXPECT_EQ(a.received, std::string("y") + '\0');
+  EXPECT_EQ(b.received, std::string("1 CONC x") + '\0');
+  EXPECT_EQ(deaf.received, "");
+}
+
+// A window that goes while it still listens is passed over.
+TEST(Broadcast, AListenerThatIsGoneGetsNothing) {
+  RecordingWindow a;
+  auto gone = std::make_unique<RecordingWindow>();
+  const BroadcastListening hearGone(gone.get());
+  const BroadcastListening hearA(&a);
+  gone.reset();
+  BroadcastText("z");
+  EXPECT_EQ(a.received, std::string("z") + '\0');
 }
 
 TEST(Window, ScrollerKeepsItsPositionWithinTheRange) {
