@@ -168,6 +168,15 @@ void QtDeviceContext::TextOut(int x, int y, std::string_view text) {
   painter_->setFont(qfont_);
   painter_->setPen(ToQColor(textColour_));
   // The laid-out text stands with the top of its line at the point, as the text's cell does.
+  // Qt draws it at the point as given under a merely shifted painter (a scrolled window), so
+  // the shift is put into the point.
+  const QTransform transform = painter_->worldTransform();
+  if (transform.type() == QTransform::TxTranslate) {
+    painter_->resetTransform();
+    painter_->drawStaticText(transform.map(QPoint(x, y)), laid.text);
+    painter_->setWorldTransform(transform);
+    return;
+  }
   painter_->drawStaticText(QPoint(x, y), laid.text);
 }
 

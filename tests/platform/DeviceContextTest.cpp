@@ -94,6 +94,27 @@ TEST(TextOut, TinyTextsLookAsTheyDoDrawnDirectly) {
   }
 }
 
+TEST_F(ImageContext, TextsFollowAShiftedPainterAsLinesDo) {
+  // A scrolled window paints with its painter shifted by the scroll offset.
+  painter.translate(-5, -20);
+  dc.SelectFont(LogFont::Make(-14, 400, "ARIAL"));
+  dc.TextOut(10, 25, "H");
+  Rect room{30, 25, 60, 45};
+  dc.DrawText("H", room, kDtSingleLine);
+  painter.end();
+  auto firstDarkRow = [&](int left, int right) {
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = left; x < right; ++x)
+        if (qGray(image.pixel(x, y)) < 128) return y;
+    return -1;
+  };
+  const int textOut = firstDarkRow(0, 20), drawText = firstDarkRow(20, 60);
+  EXPECT_GE(textOut, 5);
+  EXPECT_LT(textOut, 12) << "the text's top at 25 - 20, below the line's own leading";
+  EXPECT_EQ(textOut, drawText);
+  painter.begin(&image);
+}
+
 TEST_F(ImageContext, LinesLeaveOutTheirEndPoint) {
   dc.Line(5, 5, 15, 5);
   dc.Line(30, 2, 30, 12);
