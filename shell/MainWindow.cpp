@@ -19,6 +19,7 @@
 #include "shell/Application.h"
 #include "shell/ShellDialogs.h"
 #include "statistics/StatisticsDialog.h"
+#include "validation/DataValidationCommand.h"
 #include "trees/TreeSetupDialog.h"
 
 namespace talvikko {
@@ -105,6 +106,7 @@ void MainWindow::OnCommand(int id, int, uint32_t) {
     }
     case cmd::kGeneralSetup: RunGeneralSetup(this, app_); break;
     case cmd::kDateConversion: RunDateConversion(this, app_); break;
+    case cmd::kDataValidation: RunDataValidation(this, app_); break;
     case cmd::kHelpIndex: app_.Help(this, HelpCommand::Index, 0); break;
     case cmd::kIntroduction: app_.Help(this, HelpCommand::Context, help_id::kIntroduction); break;
     case cmd::kAbout: {

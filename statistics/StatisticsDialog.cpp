@@ -3,9 +3,13 @@
 #include "dialogkit/ImageRadioButton.h"
 #include "dialogkit/PersonPickers.h"
 #include "dialogkit/RadioGroup.h"
+#include "model/UserPrompts.h"
+#include "printouts/PrintoutWindow.h"
+#include "printouts/StatisticsChartLayout.h"
 #include "resources/ids/CommonIds.h"
 #include "resources/ids/StatisticsIds.h"
 #include "shell/Application.h"
+#include "shell/Messages.h"
 #include "statistics/StatisticsWindow.h"
 
 namespace talvikko {
@@ -33,7 +37,11 @@ StatisticsDialog::StatisticsDialog(QWidget* parent, App& app) : DialogBase(paren
   person_ = AttachAs<PersonPickerCombo>(id::kPerson, app.state(), kPersonTextLength);
 }
 
-StatisticsDialog::~StatisticsDialog() { CloseWindows(); }
+StatisticsDialog::~StatisticsDialog() {
+  CloseWindows();
+  // The chart printed last is this dialog's.
+  if (app_.printouts().context.statistics == &results_) app_.printouts().context.statistics = nullptr;
+}
 
 void StatisticsDialog::SetupWindow() {
   // Checking the first statistic is a change of the statistic, which sets the scope buttons.
@@ -79,8 +87,20 @@ void StatisticsDialog::Ok() {
   if (!ComputeStatistic(results_, kind, scope, person_->SelectedPerson(), app_.db(), app_.settings().dateFormat,
                         app_.state().dateRules))
     return;
-  if (CheckState(id::kScreen) == 1) windows_.emplace_back(OpenStatisticsWindow(this, app_, results_));
+  if (CheckState(id::kScreen) == 1) {
+    windows_.emplace_back(OpenStatisticsWindow(this, app_, results_));
+    return;
+  }
+  // The printout window shows one printout at a time; while one is open, the printer gets
+  // nothing more.
+  PrintoutsState& printouts = app_.printouts();
+  if (printouts.windowOpen) return;
+  StartStatisticsChart(printouts, results_);
+  printoutWindow_ = OpenPrintoutWindow(this, app_);
+  if (printoutWindow_ && results_.total == 0) ShowMessage(msg::kNoDataFulfils, true, nullptr);
 }
+
+PrintoutWindow* StatisticsDialog::printoutWindow() const { return printoutWindow_; }
 
 std::vector<StatisticsWindow*> StatisticsDialog::Windows() const {
   std::vector<StatisticsWindow*> open;
@@ -93,6 +113,7 @@ std::vector<StatisticsWindow*> StatisticsDialog::Windows() const {
 void StatisticsDialog::CloseWindows() {
   for (StatisticsWindow* window : Windows()) window->close();
   windows_.clear();
+  if (printoutWindow_) printoutWindow_->close();
 }
 
 }  // namespace talvikko

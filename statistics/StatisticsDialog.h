@@ -1,8 +1,8 @@
 #pragma once
 // The statistics dialog: the user picks one of the four statistics, the persons it counts
-// (all, or the ancestors or descendants of a person) and whether it goes to the screen or to
-// the printer. It stays open after OK, so one statistic can follow another, and it keeps the
-// statistic computed last, from which its windows paint.
+// (all, or the ancestors or descendants of a person) and whether it goes to a statistics
+// window or to the printout window as a chart. It stays open after OK, so one statistic can
+// follow another, and it keeps the statistic computed last, from which its windows paint.
 
 #include <QPointer>
 #include <vector>
@@ -14,6 +14,7 @@ namespace talvikko {
 
 class App;
 class PersonPickerCombo;
+class PrintoutWindow;
 class StatisticsWindow;
 
 class StatisticsDialog : public DialogBase {
@@ -23,6 +24,8 @@ class StatisticsDialog : public DialogBase {
   ~StatisticsDialog() override;
 
   const StatisticsResults& results() const { return results_; }
+  // The printout window of the chart sent to the printer, while it is open.
+  PrintoutWindow* printoutWindow() const;
   // The statistics windows this dialog opened that are still open.
   std::vector<StatisticsWindow*> Windows() const;
 
@@ -41,6 +44,7 @@ class StatisticsDialog : public DialogBase {
   PersonPickerCombo* person_ = nullptr;
   StatisticsResults results_;
   std::vector<QPointer<StatisticsWindow>> windows_;
+  QPointer<PrintoutWindow> printoutWindow_;
 };
 
 }  // namespace talvikko

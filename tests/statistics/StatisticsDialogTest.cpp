@@ -3,7 +3,12 @@
 
 #include "statistics/StatisticsDialog.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -11,7 +16,9 @@
 #include <vector>
 
 #include "dialogkit/PersonPickers.h"
+#include "printouts/PrintoutWindow.h"
 #include "resources/ids/CommonIds.h"
+#include "resources/ids/MenuIds.h"
 #include "resources/ids/StatisticsIds.h"
 #include "shell/Application.h"
 #include "statistics/StatisticsWindow.h"
@@ -151,14 +158,78 @@ TEST_F(StatisticsDialogTest, AnEmptyStatisticSaysSoOnceForItsWindow) {
   EXPECT_EQ(seam.Log().size(), 1u) << "repainting shows no further message";
 }
 
-TEST_F(StatisticsDialogTest, ThePrinterOpensNoStatisticsWindow) {
+TEST_F(StatisticsDialogTest, ThePrinterShowsTheChartInOnePrintoutWindowThatClosesWithTheDialog) {
   StatisticsDialog& d = OpenDialog();
   Click(id::kPrinter);
   EXPECT_EQ(d.CheckState(id::kScreen), 0);
   d.Press(id::kOk);
   Settle();
   EXPECT_TRUE(d.Windows().empty());
-  EXPECT_EQ(d.results().title, "Children pr. marriage");
+  QPointer<PrintoutWindow> printout = d.printoutWindow();
+  ASSERT_FALSE(printout.isNull());
+  EXPECT_EQ(printout->windowTitle(), "Children pr. marriage");
+  EXPECT_EQ(printout->parentWidget(), &d);
+  EXPECT_FALSE(printout->MenuAction(menu_id::list_window::kWriteToFile)->isEnabled());
+  EXPECT_EQ(app.printouts().context.printoutType, printout_type::kStatistics);
+  EXPECT_EQ(app.printouts().context.statistics, &d.results());
+
+  // While it is open, the next OK to the printer counts but opens nothing more.
+  Click(id::kMonthOfBirth);
+  d.Press(id::kOk);
+  Settle();
+  EXPECT_EQ(d.printoutWindow(), printout.data());
+  EXPECT_EQ(d.results().title, "Month of birth for all persons");
+  EXPECT_TRUE(seam.Log().empty());
+
+  d.Press(id::kExit);
+  Settle();
+  EXPECT_TRUE(printout.isNull());
+  EXPECT_FALSE(app.printouts().windowOpen);
+}
+
+TEST_F(StatisticsDialogTest, AnEmptyChartForThePrinterSaysSoOnceAsItsWindowOpens) {
+  StatisticsDialog& d = OpenDialog();
+  Click(id::kMonthOfDeath);
+  Click(id::kPrinter);
+  seam.ExpectMessage("No data fullfills the criteria");
+  d.Press(id::kOk);
+  Settle();
+  ASSERT_NE(d.printoutWindow(), nullptr);
+  d.printoutWindow()->resize(500, 400);
+  d.printoutWindow()->Client()->repaint();
+  Settle();
+  EXPECT_TRUE(seam.AllStepsTaken());
+  EXPECT_EQ(seam.Log().size(), 1u);
+}
+
+TEST_F(StatisticsDialogTest, AnotherPrintoutWindowKeepsThePrinterFromOpeningOne) {
+  app.printouts().context.printoutType = printout_type::kPersonList;
+  app.printouts().windowOpen = true;
+  StatisticsDialog& d = OpenDialog();
+  Click(id::kPrinter);
+  d.Press(id::kOk);
+  Settle();
+  EXPECT_EQ(d.printoutWindow(), nullptr);
+  EXPECT_EQ(app.printouts().context.printoutType, printout_type::kPersonList) << "the open printout is left as it is";
+  EXPECT_TRUE(seam.Log().empty());
+  app.printouts().windowOpen = false;
+}
+
+TEST_F(StatisticsDialogTest, PrintingTheChartWritesAPdfOfOnePage) {
+  if (!app.printer().PrintsToPdf()) GTEST_SKIP() << "a system printer is the default";
+  QTemporaryDir dir;
+  const QString previous = QDir::currentPath();
+  QDir::setCurrent(dir.path());
+  StatisticsDialog& d = OpenDialog();
+  Click(id::kPrinter);
+  d.Press(id::kOk);
+  Settle();
+  ASSERT_NE(d.printoutWindow(), nullptr);
+  d.printoutWindow()->SendCommand(menu_id::list_window::kPrint);
+  QFile pdf(dir.filePath("Statistik-print.pdf"));
+  EXPECT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromLatin1(pdf.readAll()).count(QRegularExpression("/Type\\s*/Page[^s]")), 1);
+  QDir::setCurrent(previous);
 }
 
 TEST_F(StatisticsDialogTest, HelpOpensItsTopicAndTheCloseBoxClosesTheWindowsToo) {
