@@ -131,11 +131,18 @@ void PersonDialog::SetupWindow() {
   for (PersonPage* page : pages_) page->Open();
   markers_[0]->SetOn(true);
   ClearForm();
+  picker_->setFocus(Qt::OtherFocusReason);
 }
 
-void PersonDialog::EnableFormButtons(bool enable) {
+void PersonDialog::EnableForm(bool enable) {
   for (int id = kFirstPageButton; id <= kPrintButton; ++id) EnableItem(id, enable);
   for (int i = 0; i < 4; ++i) Page(1).EnableItem(kFirstSourceButton + i, enable);
+  // Without a person nothing typed could be kept, so the fields take no typing then.
+  std::vector<QWidget*> fields = {name_, sex_};
+  for (const auto* group : {&dates_, &places_}) fields.insert(fields.end(), group->begin(), group->end());
+  fields.insert(fields.end(), others_.begin(), others_.end());
+  fields.insert(fields.end(), texts_.begin(), texts_.end());
+  for (QWidget* field : fields) field->setEnabled(enable);
 }
 
 void PersonDialog::ClearForm() {
@@ -146,7 +153,7 @@ void PersonDialog::ClearForm() {
   for (auto* field : places_) field->SetText("");
   for (auto* field : others_) field->SetText("");
   for (auto* text : texts_) text->SetText("");
-  EnableFormButtons(false);
+  EnableForm(false);
   shown_ = nullptr;
   newPerson_.reset();
 }
@@ -164,7 +171,7 @@ void PersonDialog::ShowPerson(Person& person) {
     places_[i]->SetText(event.place.text());
   }
   for (std::size_t i = 0; i < texts_.size(); ++i) texts_[i]->SetText(person.Slot(kTextSlots[i]).text());
-  EnableFormButtons(true);
+  EnableForm(true);
   ShowPage(1);
 }
 
@@ -310,10 +317,14 @@ void PersonDialog::OnCommand(int id, int notifyCode, uint32_t param) {
   } else {
     switch (id) {
       case kIdOk:
-        if (Commit()) ClearForm();
+        if (Commit()) {
+          ClearForm();
+          picker_->setFocus(Qt::OtherFocusReason);
+        }
         break;
       case kIdCancel:
         ClearForm();
+        picker_->setFocus(Qt::OtherFocusReason);
         break;
       case kSexBox:
         if (notifyCode == notify::kKillFocus && !sexLeftBackwards_) Page(page_).FocusFirst();

@@ -55,7 +55,8 @@ class PersonDialog : public DialogBase {
   void Erase();
   void StartNewPerson();
   void ShowPickedPerson();
-  void EnableFormButtons(bool enable);
+  // The fields and the buttons that act on the shown person, enabled exactly while one is shown.
+  void EnableForm(bool enable);
   // The form in keyboard order: the name, the sex, the tab stops of the shown page, the page
   // buttons, the commands on the shown person, the picker and its buttons. The fields of a
   // page would otherwise keep Tab among themselves, out of reach of the rest of the form.

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -30,6 +32,15 @@ QString HelpEngine::LocateHelpFile(std::string_view helpFile) {
 
 QWidget* HelpEngine::HelpWindow() const { return browser_.get(); }
 
+// The help window opens in the middle of the screen's available area, as large as it fits there
+// with room for the window manager's frame.
+void HelpEngine::PlaceOnScreen(QWidget& window) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const QSize size = kWindowSize.boundedTo(area.size() - kFrameRoom);
+  window.resize(size);
+  window.move(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2);
+}
+
 void HelpEngine::WinHelp(QWidget*, std::string_view helpFile, HelpCommand command, int data) {
   ++commandCount_;
   lastCommand_ = command;
@@ -43,7 +54,7 @@ void HelpEngine::WinHelp(QWidget*, std::string_view helpFile, HelpCommand comman
     browser_ = std::make_unique<QTextBrowser>();
     browser_->setAttribute(Qt::WA_DeleteOnClose, false);
     browser_->setWindowTitle(QObject::tr("Talvikko Help"));
-    browser_->resize(640, 560);
+    PlaceOnScreen(*browser_);
     browser_->setOpenLinks(true);
   }
   if (path.isEmpty()) {

@@ -2,6 +2,7 @@
 // The help engine: the program's help file is HTML, shown in one help window. It takes the
 // index, context and quit commands of the original help engine.
 
+#include <QSize>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -34,6 +35,10 @@ class HelpEngine {
   static QString LocateHelpFile(std::string_view helpFile);
 
  private:
+  static constexpr QSize kWindowSize{640, 560};
+  static constexpr QSize kFrameRoom{16, 48};  // the frame and caption a window manager adds
+  static void PlaceOnScreen(QWidget& window);
+
   std::unique_ptr<QTextBrowser> browser_;  // a top-level window of its own
   std::optional<int> lastContext_;
   HelpCommand lastCommand_ = HelpCommand::Quit;

@@ -23,7 +23,7 @@ const std::vector<DialogTemplate>& ShellDialogs() {
            {K::Button, sq::kCancel, "&Cancel", kWsTabStop, 120, 44, 46, 16},
        }},
       {"OMTALVIK_F",
-       "Untitled Dialog",
+       "About Talvikko",
        180,
        96,
        {

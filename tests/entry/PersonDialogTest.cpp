@@ -203,13 +203,42 @@ TEST_F(PersonDialogTest, TabGoesRoundTheWholeFormAndShiftTabBack) {
   });
 }
 
-TEST_F(PersonDialogTest, InTheEmptyFormTabPassesTheGrayedButtonsOnToThePicker) {
+TEST_F(PersonDialogTest, InTheEmptyFormTabGoesRoundThePickerAndItsButtonsOnly) {
   Run([](PersonDialog& d) {
-    d.Page(1).FocusItem(ev::kBurialPlace);  // the place of burial: the last field before the grayed Source.
+    d.FocusItem(ctl::kHelp);  // the last of the ring; the grayed fields and buttons follow it
     EXPECT_EQ(Tab(d, true), d.Item(kPicker));
-    EXPECT_EQ(Tab(d, false), d.Page(1).Item(ev::kBurialPlace));
+    EXPECT_EQ(Tab(d, false), d.Item(ctl::kHelp));
     d.Press(kExit);
   });
+}
+
+TEST_F(PersonDialogTest, TheEmptyFormTakesNoTypingUntilNewOrShowAndStartsInThePicker) {
+  Run([](PersonDialog& d) {
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    EXPECT_EQ(d.focusWidget(), d.Item(kPicker));
+    const std::vector<std::pair<Dialog*, int>> fields = {
+        {&d, kName}, {&d, kSex}, {&d.Page(1), kBirthDate}, {&d.Page(1), ev::kBurialPlace},
+        {&d.Page(2), kOccupation}, {&d.Page(3), kText}, {&d.Page(4), kText}};
+    for (const auto& [owner, id] : fields) EXPECT_FALSE(owner->IsItemEnabled(id)) << id;
+    Type(d, kName, "Lost");
+    Key(d.Item(kSex), Qt::Key_Space);
+    EXPECT_EQ(d.ItemText(kName), "");
+    EXPECT_EQ(d.CheckState(kSex), 0);
+
+    d.Press(kNew);
+    for (const auto& [owner, id] : fields) EXPECT_TRUE(owner->IsItemEnabled(id)) << id;
+    EXPECT_EQ(d.focusWidget(), d.Item(kName));
+    Key(&d, Qt::Key_Escape);  // the new person without a name is dropped, the form empty again
+    for (const auto& [owner, id] : fields) EXPECT_FALSE(owner->IsItemEnabled(id)) << id;
+    EXPECT_EQ(d.focusWidget(), d.Item(kPicker));
+
+    Show(d, "Bertta Virtanen");
+    for (const auto& [owner, id] : fields) EXPECT_TRUE(owner->IsItemEnabled(id)) << id;
+    d.Press(kExit);
+  });
+  EXPECT_FALSE(db().dataChanged);
+  EXPECT_EQ(db().persons.count(), 3);
 }
 
 TEST_F(PersonDialogTest, FreeFieldLabelsComeFromTheSettings) {

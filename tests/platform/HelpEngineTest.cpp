@@ -1,6 +1,8 @@
 #include "platform/HelpEngine.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
@@ -27,6 +29,19 @@ TEST(HelpEngine, AMissingHelpFileIsReportedInTheHelpWindowAndQuitClosesIt) {
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(help.lastCommand(), HelpCommand::Quit);
   EXPECT_EQ(help.commandCount(), 2);
+}
+
+TEST(HelpEngine, TheHelpWindowOpensInsideTheScreensAvailableArea) {
+  HelpEngine help;
+  help.WinHelp(nullptr, "TALVIKEN.HLP", HelpCommand::Context, help_id::kPersonData);
+  const QWidget* window = help.HelpWindow();
+  ASSERT_NE(window, nullptr);
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(area.contains(window->frameGeometry())) << window->frameGeometry().x() << "," << window->frameGeometry().y();
+  EXPECT_GT(window->width(), area.width() / 3);
+  // In the middle of the area, where no panel or screen edge cuts it off.
+  EXPECT_LE((window->frameGeometry().center() - area.center()).manhattanLength(), 10);
+  help.WinHelp(nullptr, "TALVIKEN.HLP", HelpCommand::Quit, 0);
 }
 
 TEST(HelpEngine, EveryContextTheProgramOpensHasItsTopic) {

@@ -285,7 +285,7 @@ TEST_F(MainWindowTest, AboutBoxShowsTheVersion) {
   MainWindow w(app);
   seam.ExpectDialog("OMTALVIK_F", [](Dialog& d) {
     EXPECT_EQ(d.ItemText(ctl::omtalvik_f::kVersion), "Version 1.00");
-    EXPECT_EQ(d.windowTitle(), "Untitled Dialog");
+    EXPECT_EQ(d.windowTitle(), "About Talvikko");
     d.Press(ctl::kOk);
   });
   w.SendCommand(cmd::kAbout);
