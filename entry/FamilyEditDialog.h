@@ -86,6 +86,9 @@ class FamilyEditDialog : public DialogWindowBase, public PersonDragHost {
   // The rules of a drop by its target, once it is known to be allowed.
   void ApplyDrop(int target, Person& dragged);
   void AddDroppedChild(Person& individual, Person& child);
+  void AddDroppedChildTo(Person& child, Family& family);
+  // A link that would make somebody his own ancestor is refused with a beep and a message.
+  bool RefusedAsLoop(bool loop);
   void SetDroppedParent(Person& individual, Person& parent, bool asFather);
   void RemoveDroppedLink(Person& individual, Person& dragged);
 

@@ -8,6 +8,7 @@
 #include "entry/FamilyEditDialog.h"
 #include "entry/MarriageDialogs.h"
 #include "model/Changes.h"
+#include "model/Kinship.h"
 #include "model/Links.h"
 #include "platform/Controls.h"
 #include "resources/ids/EntryIds.h"
@@ -89,38 +90,53 @@ void FamilyEditDialog::AddDroppedChild(Person& individual, Person& child) {
     prompts_.ShowMessage(msg::kAlreadyHasParents, true);
     return;
   }
+  if (RefusedAsLoop(IsAncestorOf(app_.db(), child.number(), individual.number()))) return;
   if (individual.marriageCount() == 0) {
     if (Family* family = NewFamilyWith(individual)) AddChild(app_.db(), child, *family);
     return;
   }
   if (individual.marriageCount() == 1) {
-    if (Family* family = LiveFamily(individual.Marriage(1))) AddChild(app_.db(), child, *family);
+    if (Family* family = LiveFamily(individual.Marriage(1))) AddDroppedChildTo(child, *family);
     return;
   }
   for (int i = 1; i <= individual.marriageCount(); ++i) {
     Family* family = LiveFamily(individual.Marriage(i));
     if (family && prompts_.UseMarriage(*family)) {
-      AddChild(app_.db(), child, *family);
+      AddDroppedChildTo(child, *family);
       return;
     }
   }
 }
 
+void FamilyEditDialog::AddDroppedChildTo(Person& child, Family& family) {
+  if (!RefusedAsLoop(ChildLinkMakesLoop(app_.db(), child.number(), family))) AddChild(app_.db(), child, family);
+}
+
+bool FamilyEditDialog::RefusedAsLoop(bool loop) {
+  if (loop) prompts_.ShowMessage(msg::kLinkMakesOwnAncestor, true);
+  return loop;
+}
+
 void FamilyEditDialog::SetDroppedParent(Person& individual, Person& parent, bool asFather) {
+  Database& db = app_.db();
+  // A parent who descends from the individual would make the individual his own ancestor.
+  if (RefusedAsLoop(IsAncestorOf(db, individual.number(), parent.number()))) return;
   if (adoptive_) {
-    SetPersonField(app_.db(), individual, asFather ? field::kAdoptiveFather : field::kAdoptiveMother, parent.number());
+    SetPersonField(db, individual, asFather ? field::kAdoptiveFather : field::kAdoptiveMother, parent.number());
     return;
   }
   if (Family* parents = LiveFamily(individual.parentFamily())) {
     // A parent already there stays: a parent is replaced by taking the old one out first.
-    if (asFather && parents->husband() == 0) SetHusband(app_.db(), parent, *parents, prompts_);
-    if (!asFather && parents->wife() == 0) SetWife(app_.db(), parent, *parents, prompts_);
+    const bool empty = asFather ? parents->husband() == 0 : parents->wife() == 0;
+    if (!empty || RefusedAsLoop(ParentLinkMakesLoop(db, parent.number(), *parents))) return;
+    if (asFather) SetHusband(db, parent, *parents, prompts_);
+    if (!asFather) SetWife(db, parent, *parents, prompts_);
     return;
   }
   const int chosen = parent.marriageCount() > 0 ? RunSelectSpouse(this, app_, parent) : kNoneOfTheListed;
   Family* family = chosen == kNoneOfTheListed ? NewFamilyWith(parent) : LiveFamily(parent.Marriage(chosen));
   // Adding the individual as a child makes that family the individual's parent family.
-  if (family) AddChild(app_.db(), individual, *family);
+  if (family) AddDroppedChildTo(individual, *family);
 }
 
 void FamilyEditDialog::RemoveDroppedLink(Person& individual, Person& dragged) {

@@ -37,6 +37,39 @@ void Descendants(std::vector<Person*>& list, int16_t generation, Person& person,
 
 }  // namespace
 
+bool IsAncestorOf(const Database& db, int ancestor, int person) {
+  std::unordered_set<int> seen;
+  std::vector<int> open = {person};
+  while (!open.empty()) {
+    const Person* p = LivePersonByNumber(db, open.back());
+    open.pop_back();
+    if (!p) continue;
+    std::vector<int> parents = {p->adoptiveFatherNumber(), p->adoptiveMotherNumber()};
+    if (const Family* family = LiveFamilyByNumber(db, p->parentFamily())) {
+      parents.push_back(family->husband());
+      parents.push_back(family->wife());
+    }
+    for (const int parent : parents) {
+      if (parent == 0 || !seen.insert(parent).second) continue;
+      if (parent == ancestor) return true;
+      open.push_back(parent);
+    }
+  }
+  return false;
+}
+
+bool ChildLinkMakesLoop(const Database& db, int child, const Family& family) {
+  for (const int spouse : {family.husband(), family.wife()})
+    if (spouse != 0 && (spouse == child || IsAncestorOf(db, child, spouse))) return true;
+  return false;
+}
+
+bool ParentLinkMakesLoop(const Database& db, int parent, const Family& family) {
+  for (int c = 1; c <= family.childCount(); ++c)
+    if (family.Child(c) == parent || IsAncestorOf(db, family.Child(c), parent)) return true;
+  return false;
+}
+
 void CollectAncestors(std::vector<Person*>& list, Person& person, Database& db) {
   Path path;
   Ancestors(list, person, db, path);

@@ -57,6 +57,7 @@ inline constexpr int kTooManyRecords = text_id::kTooManyRecords - text_id::kMess
 inline constexpr int kReadStopped = text_id::kReadStopped - text_id::kMessageBase;
 inline constexpr int kWriteIncomplete = text_id::kWriteIncomplete - text_id::kMessageBase;
 inline constexpr int kNoHelpFile = text_id::kNoHelpFile - text_id::kMessageBase;
+inline constexpr int kLinkMakesOwnAncestor = text_id::kLinkMakesOwnAncestor - text_id::kMessageBase;
 inline constexpr int kUnreadableEncoding = text_id::kUnreadableEncoding - text_id::kMessageBase;
 inline constexpr int kNotGedcom = text_id::kNotGedcom - text_id::kMessageBase;
 }  // namespace msg

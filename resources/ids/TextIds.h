@@ -159,4 +159,7 @@ inline constexpr int kInfoConsistsOf = 250, kInfoPages = 251, kInfoCovers = 252,
 // The text file or the PDF file of a printout could not be written.
 inline constexpr int kTextFileNotCreated = 380, kTextFileNotWritten = 381, kPdfNotWritten = 382;
 
+// A link in the family relations dialog that would make a person his or her own ancestor.
+inline constexpr int kLinkMakesOwnAncestor = 340;
+
 }  // namespace talvikko::text_id

@@ -251,7 +251,52 @@ TEST_F(FamilyEditTest, InAdoptiveModeADroppedParentBecomesTheAdoptiveParentOnly)
   EXPECT_EQ(dialog->ItemText(kMother), "Kaisa Aho");
 }
 
-// ---- Spouses
+// ---- Links that would make a person his or her own ancestor
+
+struct LoopCase {
+  const char* name;
+  const char* individual;
+  const char* dragged;
+  int target;
+  bool adoptive = false;
+};
+
+void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
+
+class LoopDropTest : public FamilyEditTest, public ::testing::WithParamInterface<LoopCase> {
+ protected:
+  // Besides the Virtanens: Kaisa is the mother of Erkki and Hilkka, Hilkka the mother of Pekka.
+  void SetUp() override {
+    Person& hilkka = AddPerson("Hilkka Aho", false);
+    AddFamily(nullptr, &kaisa, {&erkki, &hilkka});
+    AddFamily(nullptr, &hilkka, {&pekka});
+    db().dataChanged = false;
+  }
+};
+
+TEST_P(LoopDropTest, IsRefusedWithItsMessageAndABeepChangingNothing) {
+  const LoopCase& c = GetParam();
+  Open(&Named(c.individual));
+  if (c.adoptive) SwitchParents();
+  const std::vector<uint8_t> before = Snapshot();
+  seam.ExpectMessage("That link would make a person his or her own ancestor");
+  Move(c.dragged, c.target);
+  EXPECT_TRUE(seam.AllStepsTaken());
+  EXPECT_EQ(seam.Beeps(), 1);
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_FALSE(db().dataChanged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, LoopDropTest,
+    ::testing::Values(LoopCase{"GrandfatherAsChildOfHisGrandson", "Matti Virtanen", "Olli Virtanen", kChildren},
+                      LoopCase{"FatherAsChildOfHisSon", "Ville Virtanen", "Olli Virtanen", kChildren},
+                      LoopCase{"FatherInLawAsChildOfTheCouple", "Liisa Virtanen", "Olli Virtanen", kChildren},
+                      LoopCase{"GrandsonAsFather", "Olli Virtanen", "Matti Virtanen", kFather},
+                      LoopCase{"GrandsonAsAdoptiveFather", "Olli Virtanen", "Matti Virtanen", kFather, true},
+                      LoopCase{"NephewAsFatherOfHisMother", "Erkki Aho", "Pekka Aho", kFather}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 
 TEST_F(FamilyEditTest, DroppingOnTheSpousesLinksThemOnce) {
   Open(&pekka);
