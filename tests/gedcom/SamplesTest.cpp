@@ -2,6 +2,7 @@
 // a byte-order mark. Skipped when the sample folder is not there.
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <filesystem>
 #include <string>
@@ -26,6 +27,8 @@ std::string MissingReason(const std::filesystem::path& file) {
     return "the sample folder " + folder.string() + " is missing (configure with TALVIKKO_SAMPLES_DIR to use another)";
   return "the sample " + file.string() + " is missing";
 }
+
+void PrintTo(const Sample& s, std::ostream* os) { *os << s.file; }
 
 class Samples : public ::testing::TestWithParam<Sample> {};
 

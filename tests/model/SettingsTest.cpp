@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "ByteBuilder.h"
+#include "ScriptedPrompts.h"
 #include "TempDir.h"
+#include "model/DatabaseFile.h"
 #include "model/Profile.h"
 #include "model/Settings.h"
 
@@ -175,8 +177,16 @@ TEST_F(ProfileFileTest, MissingReadAndDamaged) {
   EXPECT_EQ(LoadProfile(dir / kProfileFileName, types).status, ProfileStatus::kRead);
 }
 
-TEST_F(ProfileFileTest, UnwritableProfileIsNotReported) {
-  SaveProfile(Settings(), dir / "missing" / kProfileFileName);
+// A profile that cannot be written loses only this run's preferences: the command that wrote
+// it (every save question writes it) goes on, and nobody is told.
+TEST_F(ProfileFileTest, AProfileThatCannotBeWrittenStopsNoCommandAndIsNotReported) {
+  Database db;
+  db.dataChanged = true;
+  test::ScriptedPrompts prompts;
+  prompts.saveQuestion.push_back(SaveAnswer::kNo);
+  EXPECT_TRUE(AskToSave(db, Settings(), prompts, dir / "missing" / kProfileFileName));
+  EXPECT_TRUE(prompts.shown.empty());
+  EXPECT_EQ(prompts.beeps, 0);
   EXPECT_FALSE(Exists("missing"));
 }
 

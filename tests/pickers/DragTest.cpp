@@ -3,6 +3,7 @@
 
 #include <QTest>
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "platform/Bitmaps.h"
 #include "tests/pickers/PickerDialog.h"
@@ -61,6 +62,8 @@ struct ReleasePlace {
   const char* where;
   int target;  // 0: over the dialog itself
 };
+
+void PrintTo(const ReleasePlace& p, std::ostream* os) { *os << "over the " << p.where; }
 
 class ReleaseHandedOnTest : public DragTest, public ::testing::WithParamInterface<ReleasePlace> {};
 

@@ -136,6 +136,8 @@ struct CycleCase {
   Shape shape;
 };
 
+void PrintTo(const CycleCase& c, std::ostream* os) { *os << "tree kind " << static_cast<int>(c.kind) << ", " << c.shape.size() << " links"; }
+
 class CycleTest : public BuildTest, public ::testing::WithParamInterface<CycleCase> {};
 
 TEST_P(CycleTest, PersonMetAgainEndsTheLine) {
@@ -163,6 +165,10 @@ struct BoundCase {
   int generations;  // the limit the tree gets
   int boxes;
 };
+
+void PrintTo(const BoundCase& c, std::ostream* os) {
+  *os << "tree kind " << static_cast<int>(c.kind) << (c.youngest ? ", youngest" : ", middle") << ", at most " << c.maxBoxes << " boxes";
+}
 
 class BoundTest : public BuildTest, public ::testing::WithParamInterface<BoundCase> {};
 

@@ -82,6 +82,8 @@ struct ClipCase {
   TreeMapping mapping;
 };
 
+void PrintTo(const ClipCase& c, std::ostream* os) { *os << c.name; }
+
 class ClipCaseTest : public ClipTest, public ::testing::WithParamInterface<ClipCase> {};
 
 // A grid of small clip boxes over the whole tree: each draws every box whose name or lines

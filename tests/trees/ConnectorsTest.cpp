@@ -82,6 +82,8 @@ struct NameFlagCase {
   int lineStart;
 };
 
+void PrintTo(const NameFlagCase& c, std::ostream* os) { *os << (c.name ? "with" : "without") << " the name flag"; }
+
 class NameFlagTest : public ConnectorsTest, public ::testing::WithParamInterface<NameFlagCase> {};
 
 TEST_P(NameFlagTest, LineLeavesTheBoxAfterTheName) {

@@ -145,6 +145,10 @@ struct PaperCase {
   std::vector<std::string> ops;
 };
 
+void PrintTo(const PaperCase& c, std::ostream* os) {
+  *os << "lines " << static_cast<int>(c.lines) << (c.nameFlag ? " with" : " without") << " the name flag";
+}
+
 class PaperPassTest : public DrawingTest, public ::testing::WithParamInterface<PaperCase> {};
 
 TEST_P(PaperPassTest, DrawsTheLinesOfItsPass) {

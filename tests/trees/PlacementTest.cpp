@@ -155,6 +155,8 @@ struct ColumnCase {
   std::vector<int> columns;  // x of levels 1-4
 };
 
+void PrintTo(const ColumnCase& c, std::ostream* os) { *os << "tree kind " << static_cast<int>(c.kind); }
+
 class ArrangeColumnsTest : public TreeTest, public ::testing::WithParamInterface<ColumnCase> {};
 
 // Four levels 10, 20, 30 and 40 wide; a combination tree with ancestors up to level 2.

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <memory>
 #include <string>
 
@@ -85,6 +86,8 @@ struct KindCase {
   TreeKind kind;
   const char* caption;
 };
+
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.caption; }
 
 class TreeWindowKindTest : public TreeWindowTest, public ::testing::WithParamInterface<KindCase> {};
 
