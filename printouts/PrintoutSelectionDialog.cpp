@@ -151,7 +151,7 @@ void PrintoutSelectionDialog::Ok() {
   choice.includeMode = CheckedRadio(id::kOnePerson, id::kAllPersons, id::kIncludeBase);
   choice.sortOrder = CheckedRadio(id::kByFirstName, id::kByBirthDate, id::kSortBase);
   choice.picked = person_->SelectedPerson();
-  // A printout whose layout is still to come opens nothing.
+  // A printout without a layout opens nothing.
   const PrintoutKind* kind = FindPrintoutKind(choice.printoutType.value_or(app_.printouts().context.printoutType));
   if (!kind || !kind->makeLayout) return;
   if (!StartSelectedPrintout(app_.printouts(), app_.db(), choice, app_.settings().dateFormat, app_.state().dateRules))

@@ -114,7 +114,7 @@ void MainWindow::OnCommand(int id, int, uint32_t) {
       about.Execute();
       break;
     }
-    default: break;  // commands of the parts still to come
+    default: break;  // commands that have no action
   }
 }
 

@@ -91,7 +91,7 @@ void TreeSetupDialog::Ok() {
   const bool toPrinter = CheckState(kPrinterRadio) == 1;
   const Person* proband = proband_->SelectedPerson();
   if (proband == nullptr) return;
-  // The tree print window comes with the tree printing; until then the printer opens nothing.
+  // The printer destination opens no tree window.
   if (!toPrinter) OpenTreeWindow(app_, *proband, flags_, kind_, *generations);
 }
 

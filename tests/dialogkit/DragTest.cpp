@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "platform/Bitmaps.h"
-#include "tests/pickers/PickerDialog.h"
+#include "tests/dialogkit/PickerDialog.h"
 
 namespace talvikko::testing {
 namespace {

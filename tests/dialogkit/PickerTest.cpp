@@ -5,7 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "tests/pickers/PickerDialog.h"
+#include "tests/dialogkit/PickerDialog.h"
 
 namespace talvikko::testing {
 namespace {

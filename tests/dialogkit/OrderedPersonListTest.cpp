@@ -7,7 +7,7 @@
 #include "model/Links.h"
 #include "platform/DeviceContext.h"
 #include "platform/QtDeviceContext.h"
-#include "tests/pickers/PickerDialog.h"
+#include "tests/dialogkit/PickerDialog.h"
 
 namespace talvikko::testing {
 namespace {
