@@ -1,15 +1,22 @@
 #include "platform/Controls.h"
 
 #include <QAbstractItemView>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QValidator>
 #include <algorithm>
+#include <optional>
 
 #include "platform/Bitmaps.h"
 #include "platform/Dialog.h"
+#include "platform/HoldableText.h"
 #include "platform/Messages.h"
+#include "platform/ModalSeam.h"
 #include "platform/TabStopDelegate.h"
 #include "platform/TextCodec.h"
 
@@ -89,6 +96,48 @@ void StaticControl::paintEvent(QPaintEvent*) {
   p.drawText(r, flags, text);
 }
 
+// ---- What the edit fields take
+
+namespace {
+
+// Typed text a record cannot hold: the key beeps and does nothing.
+bool RefusedTyping(const QString& typed) {
+  if (TypedTextFits(typed)) return false;
+  Seam().Beep();
+  return true;
+}
+
+// A composed character from an input method arrives without a key: it is refused the same way,
+// and the field gets the event without it.
+QInputMethodEvent* Composition(QInputMethodEvent* e, std::optional<QInputMethodEvent>& withoutIt) {
+  if (!RefusedTyping(e->commitString())) return e;
+  withoutIt.emplace(e->preeditString(), e->attributes());
+  return &*withoutIt;
+}
+
+// What else reaches a single-line field (a paste, a drop, a middle click) has the characters a
+// record cannot hold replaced, and the field's dialog says how many.
+class HoldableValidator : public QValidator {
+ public:
+  explicit HoldableValidator(QWidget* field) : QValidator(field), field_(field) {}
+
+  State validate(QString& input, int& pos) const override {
+    int replaced = 0;
+    const QString whole = HoldableText(input, replaced);
+    if (replaced == 0) return Acceptable;
+    int alsoBefore = 0;
+    pos = static_cast<int>(HoldableText(input.left(pos), alsoBefore).size());
+    input = whole;
+    ReportReplacedCharacters(field_, replaced);
+    return Acceptable;
+  }
+
+ private:
+  QWidget* field_;
+};
+
+}  // namespace
+
 // ---- EditControl
 
 EditControl::EditControl(QWidget* parent, const ControlTemplate& t) : QLineEdit(parent), ControlBase(t) {
@@ -97,7 +146,18 @@ EditControl::EditControl(QWidget* parent, const ControlTemplate& t) : QLineEdit(
   setReadOnly(t.style & kEsReadOnly);
   setFrame(true);
   setText(FromAnsi(t.text));
+  setValidator(new HoldableValidator(this));
   connect(this, &QLineEdit::textChanged, this, [this] { Notify(this, notify::kEditChange); });
+}
+
+void EditControl::keyPressEvent(QKeyEvent* e) {
+  if (!isReadOnly() && RefusedTyping(e->text())) return;
+  QLineEdit::keyPressEvent(e);
+}
+
+void EditControl::inputMethodEvent(QInputMethodEvent* e) {
+  std::optional<QInputMethodEvent> withoutIt;
+  QLineEdit::inputMethodEvent(isReadOnly() ? e : Composition(e, withoutIt));
 }
 
 std::string EditControl::Text() const { return ToAnsi(text()); }
@@ -142,6 +202,23 @@ void MultiLineEditControl::KeepWithinCapacity() {
   cut.setPosition(end - excess);
   cut.setPosition(end, QTextCursor::KeepAnchor);
   cut.removeSelectedText();  // changes the text again, which then fits and is reported
+}
+
+void MultiLineEditControl::keyPressEvent(QKeyEvent* e) {
+  if (!isReadOnly() && RefusedTyping(e->text())) return;
+  QPlainTextEdit::keyPressEvent(e);
+}
+
+void MultiLineEditControl::inputMethodEvent(QInputMethodEvent* e) {
+  std::optional<QInputMethodEvent> withoutIt;
+  QPlainTextEdit::inputMethodEvent(isReadOnly() ? e : Composition(e, withoutIt));
+}
+
+void MultiLineEditControl::insertFromMimeData(const QMimeData* source) {
+  if (!source->hasText()) return QPlainTextEdit::insertFromMimeData(source);
+  int replaced = 0;
+  insertPlainText(HoldableText(source->text(), replaced));
+  ReportReplacedCharacters(this, replaced);
 }
 
 std::string MultiLineEditControl::Text() const { return FromScreenLines(toPlainText()); }

@@ -83,6 +83,9 @@ class EditControl : public QLineEdit, public ControlBase {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+  // Typing a character a record cannot hold beeps and changes nothing.
+  void keyPressEvent(QKeyEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
 };
 
 // A multi-line edit with word wrap; lines are separated by CR LF in its text. Like the single-line
@@ -99,6 +102,13 @@ class MultiLineEditControl : public QPlainTextEdit, public ControlBase {
   void ClearModified();
   // The lines as the field shows them, soft line breaks of the word wrap included, joined with CR LF.
   std::string DisplayedLines() const;
+
+ protected:
+  // Typing a character a record cannot hold beeps and changes nothing; a paste or a drop has
+  // such characters replaced, and the dialog says how many.
+  void keyPressEvent(QKeyEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
+  void insertFromMimeData(const QMimeData* source) override;
 
  private:
   void KeepWithinCapacity();

@@ -230,6 +230,7 @@ constexpr Entry kTexts[] = {
     {text_id::kNotGedcom, "The file is not a GEDCOM file: it does not begin with a \"0 HEAD\" line; nothing has been imported"},
     {text_id::kCutTo, "   [cut to "},
     {text_id::kCutCharacters, " characters]"},
+    {text_id::kCharactersReplaced, "Characters that a record cannot hold were replaced by their base letters or \"?\": "},
     // The family relations dialog.
     {text_id::kLinkMakesOwnAncestor, "That link would make a person his or her own ancestor"},
     // A tree cut to the most boxes a tree holds: the start, the number of boxes, the middle,

@@ -139,6 +139,8 @@ inline constexpr int kUnreadableEncoding = 320;
 inline constexpr int kNotGedcom = 321;
 inline constexpr int kCutTo = 322;
 inline constexpr int kCutCharacters = 323;
+// An edit field that replaced characters of a paste a record cannot hold; the count follows.
+inline constexpr int kCharactersReplaced = 324;
 
 // The printouts: the starts of the printout titles and the persons they cover.
 inline constexpr int kTitleAllData = 144, kTitlePersonList = 145, kTitleWorksheets = 146,
