@@ -21,6 +21,7 @@
 #include "resources/ids/MenuIds.h"
 #include "resources/ids/StatisticsIds.h"
 #include "shell/Application.h"
+#include "resources/ids/HelpIds.h"
 #include "statistics/StatisticsWindow.h"
 #include "tests/support/FamilyBuilder.h"
 #include "tests/support/ScriptedSeam.h"
@@ -235,7 +236,7 @@ TEST_F(StatisticsDialogTest, PrintingTheChartWritesAPdfOfOnePage) {
 TEST_F(StatisticsDialogTest, HelpOpensItsTopicAndTheCloseBoxClosesTheWindowsToo) {
   StatisticsDialog& d = OpenDialog();
   d.Press(ctl::kHelp);
-  EXPECT_EQ(app.help().lastContext(), 16);
+  EXPECT_EQ(app.help().lastContext(), help_id::kStatistics);
   d.Press(id::kOk);
   Settle();
   ASSERT_EQ(d.Windows().size(), 1u);
