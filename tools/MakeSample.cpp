@@ -56,24 +56,22 @@ const Sample kPersons[] = {
 };
 
 Person& Add(Database& db, const Sample& s) {
-  auto p = std::make_unique<Person>(static_cast<int16_t>(db.persons.count() + 1));
-  SetPersonField(*p, 21, s.name);
-  SetPersonField(*p, 2, std::string(1, s.sex));
-  SetPersonField(*p, 31, s.born);
-  SetPersonField(*p, 41, s.birthPlace);
-  SetPersonField(*p, 33, s.died);
-  SetPersonField(*p, 43, s.deathPlace);
-  SetPersonField(*p, 24, s.occupation);
-  Person& added = *p;
-  db.persons.Append(std::move(p));
-  return added;
+  Person& p = *db.persons.AppendNew();
+  SetPersonField(p, field::kSlot + kSlotName, s.name);
+  SetPersonField(p, field::kSex, std::string(1, s.sex));
+  SetPersonField(p, field::kEventDate + kBirth, s.born);
+  SetPersonField(p, field::kEventPlace + kBirth, s.birthPlace);
+  SetPersonField(p, field::kEventDate + kDeath, s.died);
+  SetPersonField(p, field::kEventPlace + kDeath, s.deathPlace);
+  SetPersonField(p, field::kSlot + kSlotOccupation, s.occupation);
+  return p;
 }
 
 Family& Marry(Database& db, Person& husband, Person& wife, const char* date, const char* place, UserPrompts& u) {
   LinkSpouses(db, husband, wife, u);
   Family& f = *FamilyByNumber(db, husband.Marriage(husband.marriageCount()));
-  SetFamilyField(f, 30, date);
-  SetFamilyField(f, 31, place);
+  SetFamilyField(f, familyfield::kMarriageDate, date);
+  SetFamilyField(f, familyfield::kMarriagePlace, place);
   return f;
 }
 

@@ -26,14 +26,12 @@ class OrderedListTest : public PickerTest {
   }
 
   Family& AddFamily(Person& husband, Person& wife) {
-    auto family = std::make_unique<Family>(static_cast<int16_t>(state.db.families.count() + 1));
-    family->SetHusbandNumber(husband.number());
-    family->SetWifeNumber(wife.number());
-    AddMarriage(husband, family->number());
-    AddMarriage(wife, family->number());
-    Family& added = *family;
-    state.db.families.Append(std::move(family));
-    return added;
+    Family& family = *state.db.families.AppendNew();
+    family.SetHusbandNumber(husband.number());
+    family.SetWifeNumber(wife.number());
+    AddMarriage(husband, family.number());
+    AddMarriage(wife, family.number());
+    return family;
   }
 
   // As the family relations dialog fills them: marriage i gives its spouse and its children

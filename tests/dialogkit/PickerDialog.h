@@ -127,14 +127,12 @@ class PickerTest : public ::testing::Test {
 
   Person& AddPerson(std::string_view name, std::string_view reference = "", std::string_view birth = "",
                     int16_t sex = 1) {
-    auto person = std::make_unique<Person>(static_cast<int16_t>(state.db.persons.count() + 1));
-    person->Slot(kSlotName).Set(name);
-    person->Slot(kSlotReference).Set(reference);
-    person->Event(kBirth).SetDate(birth);
-    person->SetSex(sex);
-    Person& added = *person;
-    state.db.persons.Append(std::move(person));
-    return added;
+    Person& person = *state.db.persons.AppendNew();
+    person.Slot(kSlotName).Set(name);
+    person.Slot(kSlotReference).Set(reference);
+    person.Event(kBirth).SetDate(birth);
+    person.SetSex(sex);
+    return person;
   }
 
   // Shows the dialog, so that lines have their places and widgets their pixels.

@@ -10,15 +10,9 @@
 
 namespace talvikko::test {
 
-inline Person& AppendPerson(Database& db) {
-  db.persons.Append(std::make_unique<Person>(static_cast<int16_t>(db.persons.count() + 1)));
-  return db.persons.At(static_cast<std::size_t>(db.persons.count() - 1));
-}
+inline Person& AppendPerson(Database& db) { return *db.persons.AppendNew(); }
 
-inline Family& AppendFamily(Database& db) {
-  db.families.Append(std::make_unique<Family>(static_cast<int16_t>(db.families.count() + 1)));
-  return db.families.At(static_cast<std::size_t>(db.families.count() - 1));
-}
+inline Family& AppendFamily(Database& db) { return *db.families.AppendNew(); }
 
 // A person with a name and a sex, as the person dialog would store them.
 inline Person& AppendPerson(Database& db, std::string_view name, bool male = true) {
