@@ -1,6 +1,7 @@
 #include "platform/LogFont.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace talvikko {
@@ -57,6 +58,12 @@ LogFont LogFont::Make(int16_t height, int16_t weight, std::string_view face) {
   f.weight = weight;
   f.SetFace(face);
   return f;
+}
+
+LogFont ScaledFont(LogFont font, double scale) {
+  const double height = std::trunc(font.height * scale);
+  font.height = static_cast<int16_t>(height >= 0 ? -1 : std::max(height, -32768.0));
+  return font;
 }
 
 }  // namespace talvikko

@@ -44,4 +44,8 @@ struct LogFont {
   friend bool operator==(const LogFont&, const LogFont&) = default;
 };
 
+// A copy of the font for a picture drawn at this scale: the height multiplied and truncated,
+// but a character height of at least one pixel (-1) when that leaves 0 or more.
+LogFont ScaledFont(LogFont font, double scale);
+
 }  // namespace talvikko

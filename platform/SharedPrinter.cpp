@@ -41,15 +41,17 @@ SharedPrinter::~SharedPrinter() = default;
 bool SharedPrinter::PrintsToPdf() const { return printer_->outputFormat() == QPrinter::PdfFormat; }
 
 bool SharedPrinter::Print(QWidget* owner, Printout& printout) {
+  const QString title = FromAnsi(printout.Title());
+  printer_->setDocName(title);
+  // Named before the print dialog, so that it proposes this file and keeps another one the
+  // user types there.
+  if (PrintsToPdf() && !fileChosenBySetup_) printer_->setOutputFileName(QDir::current().filePath(title + ".pdf"));
   PageRange range{1, 1 << 20};
   if (printout.WantsPrintDialog()) {
     const auto chosen = Seam().PrintDialog(owner, *printer_, printout.PageCount());
     if (!chosen) return false;
     range = *chosen;
   }
-  const QString title = FromAnsi(printout.Title());
-  printer_->setDocName(title);
-  if (PrintsToPdf() && !fileChosenBySetup_) printer_->setOutputFileName(QDir::current().filePath(title + ".pdf"));
   lastOutputFile_ = printer_->outputFileName();
 
   QPainter painter;

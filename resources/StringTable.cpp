@@ -256,6 +256,9 @@ constexpr Entry kTexts[] = {
     {428, "The folder cannot be read; Talvikko has not been installed:"},
     // The data validation's finding for links that make a person his own ancestor.
     {440, "Is his/her own ancestor"},
+    // A printed tree whose pages cannot all be numbered: the start, the pages kept, the end.
+    {text_id::kTreePagesCut, "The tree needs more pages than can be numbered, so only its first "},
+    {text_id::kTreePagesShown, " pages are shown and printed."},
 };
 
 // Strictly ascending numbers: sorted for the binary search, and no number given twice.

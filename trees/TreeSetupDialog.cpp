@@ -15,6 +15,7 @@
 #include "shell/Application.h"
 #include "trees/BoxContent.h"
 #include "trees/GenerationCount.h"
+#include "trees/TreePrintWindow.h"
 #include "trees/TreeWindow.h"
 
 namespace talvikko {
@@ -91,8 +92,11 @@ void TreeSetupDialog::Ok() {
   const bool toPrinter = CheckState(kPrinterRadio) == 1;
   const Person* proband = proband_->SelectedPerson();
   if (proband == nullptr) return;
-  // The printer destination opens no tree window.
-  if (!toPrinter) OpenTreeWindow(app_, *proband, flags_, kind_, *generations);
+  if (toPrinter) {
+    OpenTreePrintWindow(app_, *proband, flags_, kind_, *generations);
+  } else {
+    OpenTreeWindow(app_, *proband, flags_, kind_, *generations);
+  }
 }
 
 }  // namespace talvikko

@@ -1,14 +1,10 @@
 #include "trees/TreeWindow.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QRegion>
-#include <QScreen>
 
-#include "platform/Bitmaps.h"
 #include "platform/QtDeviceContext.h"
-#include "platform/TextCodec.h"
 #include "resources/StringTable.h"
 #include "resources/ids/HelpIds.h"
 #include "resources/ids/MenuIds.h"
@@ -17,6 +13,7 @@
 #include "trees/TreeBoundMessage.h"
 #include "trees/TreeBuild.h"
 #include "trees/TreeDrawing.h"
+#include "trees/TreeFrame.h"
 #include "trees/TreeMetrics.h"
 #include "trees/TreePlacement.h"
 #include "trees/TreeView.h"
@@ -27,8 +24,6 @@ namespace {
 constexpr int kExitCommand = menu_id::tree_window::kExit;
 constexpr int kModeCommand = menu_id::tree_window::kOverview;
 constexpr int kHelpCommand = menu_id::tree_window::kHelp;
-
-constexpr int kFullSizeTreeWindows = 0;  // flag 1 of fullSizeWindows
 
 const TreeStyle& ScreenStyle() {
   static const TreeStyle style{BoxLineChoice::Content, Colour{128, 0, 0}, kBlack, Colour{0, 128, 0},
@@ -46,24 +41,12 @@ TreeWindow::TreeWindow(App& app, const Person& proband, const TreeItemFlags& fla
       // The tree refers to persons by number, which a new database gives to others; a change of
       // the records shows at the next paint, as the boxes read the persons then.
       watch_(app.db().observers, {.replaced = [this] { close(); }, .changed = [this] { Client()->update(); }}) {
-  setObjectName(QStringLiteral("wintreewindow"));
-  setWindowIcon(LoadIcon("treewindow"));
-  setWindowTitle(FromAnsi(LoadText(text_id::kAncestorTreeCaption + static_cast<int>(kind) - 1)));
-  QPalette palette = Client()->palette();
-  palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-  Client()->setPalette(palette);
-  Client()->setAutoFillBackground(true);
+  DressTreeWindow(*this, kind);
   SetScrollUnits(kTreeScrollUnitX, kTreeScrollUnitY);
 
   built_ = Build(proband, maxGenerations + 1, layout_);
-  // 10 pixels in from each edge of the screen's free area, the frame included, so that no
-  // panel hides the caption and the horizontal scroll bar stays on the screen.
-  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  FitFrameInto(screen.adjusted(10, 10, -10, -10));
-  if (app.settings().fullSizeWindows[kFullSizeTreeWindows]) setWindowState(windowState() | Qt::WindowMaximized);
+  PlaceTreeWindow(*this, app.settings());
   LayOut();
-
-
 }
 
 TreeWindow::~TreeWindow() = default;

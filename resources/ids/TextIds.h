@@ -133,6 +133,12 @@ inline constexpr int kResetCaption = 58;
 inline constexpr int kTagNotUsed = 62;       // meaning 0
 // The gauge of the date conversion.
 inline constexpr int kConvertingDates = 400;
+
+// A printed tree cut to the pages that can be numbered: kTreePagesCut, the pages kept,
+// kTreePagesShown.
+inline constexpr int kTreePagesCut = 460;
+inline constexpr int kTreePagesShown = 461;
+
 // GEDCOM import: files refused before anything is replaced, and the words after a line of the
 // result list whose value was cut to its field.
 inline constexpr int kUnreadableEncoding = 320;

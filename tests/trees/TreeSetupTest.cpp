@@ -21,6 +21,7 @@
 #include "resources/ids/HelpIds.h"
 #include "resources/ids/TreesIds.h"
 #include "tests/support/ScriptedSeam.h"
+#include "trees/TreePrintWindow.h"
 #include "trees/TreeWindow.h"
 
 namespace talvikko::test {
@@ -31,18 +32,23 @@ using ts::kProband, ts::kScreen, ts::kPrinter, ts::kExit, ts::kGenerations;
 constexpr int kOk = ts::kOkButton;
 constexpr int kSpouseBox = ts::kSpouse;
 
-std::vector<TreeWindow*> TreeWindows() {
-  std::vector<TreeWindow*> windows;
+template <class W>
+std::vector<W*> Visible() {
+  std::vector<W*> windows;
   for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (auto* tree = qobject_cast<TreeWindow*>(w); tree && tree->isVisible()) windows.push_back(tree);
+    if (auto* window = qobject_cast<W*>(w); window && window->isVisible()) windows.push_back(window);
   }
   return windows;
 }
+
+std::vector<TreeWindow*> TreeWindows() { return Visible<TreeWindow>(); }
+std::vector<TreePrintWindow*> TreePrintWindows() { return Visible<TreePrintWindow>(); }
 
 class TreeSetupTest : public ::testing::Test {
  protected:
   ~TreeSetupTest() override {
     for (TreeWindow* w : TreeWindows()) w->close();
+    for (TreePrintWindow* w : TreePrintWindows()) w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
@@ -190,14 +196,24 @@ TEST_F(TreeSetupTest, ADoubleClickOnTheProbandOpensTheTreeAsOkDoes) {
   EXPECT_EQ(TreeWindows().front()->windowTitle(), "Ancestortree");
 }
 
-TEST_F(TreeSetupTest, ThePrinterDestinationOpensNoTreeWindow) {
+TEST_F(TreeSetupTest, ThePrinterDestinationOpensATreePrintWindowWithTheGenerationsCountingTheProband) {
   const int proband = family.AddPerson("Pa");
+  family.AddFamily(family.AddPerson("Father"), 0, {proband});
   TreeSetupDialog& d = OpenDialog(TreeKind::Ancestor);
   ChooseProband(proband);
   QTest::mouseClick(d.Item(kPrinter), Qt::LeftButton);
   EXPECT_EQ(d.CheckState(kScreen), 0);
+  d.SetItemText(kGenerations, "1");
   d.Press(kOk);
   EXPECT_TRUE(TreeWindows().empty());
+  ASSERT_EQ(TreePrintWindows().size(), 1u);
+  const TreePrintWindow& print = *TreePrintWindows().front();
+  EXPECT_EQ(print.windowTitle(), "Ancestortree");
+  EXPECT_EQ(print.root().person, proband);
+  // One generation on paper is the proband alone; the screen shows one beyond.
+  EXPECT_EQ(print.layout().levelCount, 1);
+  EXPECT_EQ(&print.layout().flags, &app.settings().TreeItems(1));
+  EXPECT_FALSE(d.Ended());
 }
 
 TEST_F(TreeSetupTest, TheDestinationsAreRadioButtonsThatTellWhichIsChosen) {

@@ -1,0 +1,68 @@
+// The shared printer with a printout that asks for the print dialog: what the dialog proposes,
+// and which pages go into which file.
+
+#include "platform/SharedPrinter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/support/ScriptedSeam.h"
+
+namespace talvikko::test {
+namespace {
+
+// The user's part in the print dialog: a range, and another output file typed in.
+class TypingSeam : public testing::ScriptedSeam {
+ public:
+  std::optional<PageRange> PrintDialog(QWidget*, QPrinter& printer, int pageCount) override {
+    proposed = printer.outputFileName();
+    offered = pageCount;
+    printer.setOutputFileName(typed);
+    return PageRange{2, 3};
+  }
+
+  QString typed;
+  QString proposed;
+  int offered = 0;
+};
+
+class FivePages : public Printout {
+ public:
+  std::string Title() const override { return "doc"; }
+  bool WantsPrintDialog() const override { return true; }
+  int PageCount() const override { return 5; }
+  bool HasPage(int page) const override { return page <= 5; }
+  void PrintPage(int page, DeviceContext& dc) override {
+    printed.push_back(page);
+    dc.TextOut(10, 10, "page");
+  }
+
+  std::vector<int> printed;
+};
+
+TEST(SharedPrinterTest, ThePrintDialogProposesTheDocumentsFileAndTheRangeGoesToTheFileTypedThere) {
+  SharedPrinter printer;
+  if (!printer.PrintsToPdf()) GTEST_SKIP() << "a system printer is installed";
+  QTemporaryDir dir;
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+  TypingSeam seam;
+  seam.typed = dir.filePath(QStringLiteral("chosen.pdf"));
+  FivePages printout;
+  EXPECT_TRUE(printer.Print(nullptr, printout));
+  QDir::setCurrent(before);
+  EXPECT_EQ(seam.proposed, QDir(dir.path()).filePath(QStringLiteral("doc.pdf")));
+  EXPECT_EQ(seam.offered, 5);
+  EXPECT_EQ(printout.printed, (std::vector<int>{2, 3}));
+  EXPECT_EQ(printer.LastOutputFile(), seam.typed);
+  EXPECT_TRUE(QFile::exists(seam.typed));
+  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("doc.pdf"))));
+}
+
+}  // namespace
+}  // namespace talvikko::test
