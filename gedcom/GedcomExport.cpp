@@ -10,6 +10,8 @@ namespace talvikko {
 namespace {
 
 constexpr std::string_view kVersion = "1.00";
+// The mark of an event nobody has marked.
+constexpr std::string_view kNewQuality = "0";
 
 // Items of a person's events: date, place, source, quality.
 struct EventItems {
@@ -123,9 +125,14 @@ void WriteEvent(GedcomWriter& out, const Person& person, const Settings& setting
   out.Line(1, EventTag(event));
   WriteIfPresent(out, 2, "DATE", person, items.date);
   WriteIfPresent(out, 2, "PLAC", person, items.place);
+  // The mark goes with the source; without one only a mark other than a new event's "0" is
+  // written, so that a mark read from another program's file is not lost.
+  const std::string quality = ItemText(person, items.quality, false);
   if (HasItem(person, items.source)) {
     out.MultiLine(2, "SOUR", ItemText(person, items.source, false));
     WriteIfPresent(out, 2, "QUAY", person, items.quality);
+  } else if (!quality.empty() && quality != kNewQuality) {
+    out.Line(2, "QUAY", quality);
   }
   if (event == kDeath) WriteFreeField(out, 2, person, settings, FreeFieldMeaningOfTag(tag::kCaus));
 }
@@ -158,6 +165,7 @@ void WriteFamily(GedcomWriter& out, const Family& family) {
     if (!marriage.date().empty()) out.Line(2, "DATE", marriage.date());
     if (!place.empty()) out.Line(2, "PLAC", place);
     if (!source.empty()) out.MultiLine(2, "SOUR", source);
+    if (!marriage.quality().empty() && marriage.quality() != kNewQuality) out.Line(2, "QUAY", marriage.quality());
   }
   if (family.divorceDate().size() >= 2) {
     out.Line(1, "DIV");

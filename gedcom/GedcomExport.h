@@ -15,8 +15,10 @@ namespace talvikko {
 
 // The file's bytes, each line ended by CR LF and at most 255 characters long before it: a
 // longer value goes on over CONC lines. Names are written as "given /surname/", so that other
-// programs find the surname. `todayText` goes into the header's DATE line,
-// the file's name (as the file system spells it) in capitals into its FILE line.
+// programs find the surname. A data-quality mark other than the "0" of a new event is written
+// also where there is no source to go with it, and the marriage's too, so that what was read
+// from another program's file comes back. `todayText` goes into the header's DATE line, the
+// file's name (as the file system spells it) in capitals into its FILE line.
 std::string ExportGedcom(const Database& db, const Settings& settings, std::string_view todayText,
                          std::string_view fileName);
 

@@ -125,11 +125,11 @@ bool ImportFiller::Apply(const GrammarRow& row, const LogicalLine& line, std::si
     case Use::kWife:
     case Use::kChild:
     case Use::kMarriageSource:
-    case Use::kFamilyText: return UseFamilyLine(row, line, folded, parent);
+    case Use::kFamilyText: return UseFamilyLine(row, line, folded, parent, opened);
     case Use::kSourcePage:
-      if (parent.kind == Frame::kMarriageSource) return UseFamilyLine(row, line, folded, parent);
-      return UsePersonLine(row, line, folded, parent);
-    default: return UsePersonLine(row, line, folded, parent);
+      if (parent.kind == Frame::kMarriageSource) return UseFamilyLine(row, line, folded, parent, opened);
+      return UsePersonLine(row, line, folded, parent, opened);
+    default: return UsePersonLine(row, line, folded, parent, opened);
   }
 }
 
@@ -167,7 +167,7 @@ bool ImportFiller::UseRecordLine(const GrammarRow& row, const GedcomLine& line) 
 }
 
 bool ImportFiller::UsePersonLine(const GrammarRow& row, const LogicalLine& line, std::size_t folded,
-                                 OpenFrame& parent) {
+                                 OpenFrame& parent, OpenFrame& opened) {
   Person& person = *person_;
   const GedcomLine& l = line.line;
   const int event = parent.event;
@@ -214,17 +214,18 @@ bool ImportFiller::UsePersonLine(const GrammarRow& row, const LogicalLine& line,
     case Use::kEventSource: {
       std::string source;
       return TextOrRecord(line, folded, index_.sources, index_.sourceTitles, source) &&
-             AddSource(person.Event(event).source.text(), source, parent, field::kEventSource + event, false, line);
+             AddSource(person.Event(event).source.text(), source, parent, opened, field::kEventSource + event, false,
+                       line);
     }
     case Use::kSourcePage:
-      return SetPersonText(field::kEventSource + event,
-                           Joined(person.Event(event).source.text(), ", ", Text(line, folded)), line);
+      return AddPage(person.Event(event).source.text(), Text(line, folded), EnclosingFrame(), parent,
+                     field::kEventSource + event, false, line);
     default: return false;
   }
 }
 
 bool ImportFiller::UseFamilyLine(const GrammarRow& row, const LogicalLine& line, std::size_t folded,
-                                 OpenFrame& parent) {
+                                 OpenFrame& parent, OpenFrame& opened) {
   Family& family = *family_;
   auto person = [&] { return index_.persons.Find(line.line.crossReference); };
   switch (row.use) {
@@ -247,11 +248,11 @@ bool ImportFiller::UseFamilyLine(const GrammarRow& row, const LogicalLine& line,
     case Use::kMarriageSource: {
       std::string source;
       return TextOrRecord(line, folded, index_.sources, index_.sourceTitles, source) &&
-             AddSource(family.marriage().source.text(), source, parent, familyfield::kMarriageSource, true, line);
+             AddSource(family.marriage().source.text(), source, parent, opened, familyfield::kMarriageSource, true, line);
     }
     case Use::kSourcePage:
-      return SetFamilyText(familyfield::kMarriageSource, Joined(family.marriage().source.text(), ", ", Text(line, folded)),
-                           line);
+      return AddPage(family.marriage().source.text(), Text(line, folded), EnclosingFrame(), parent,
+                     familyfield::kMarriageSource, true, line);
     default: return false;
   }
 }
@@ -314,10 +315,18 @@ bool ImportFiller::AddNote(std::string_view note, const LogicalLine& line) {
   return SetPersonText(field::kSlot + kSlotNotes, Joined(notes, "\r\n\r\n", note), line);
 }
 
-bool ImportFiller::AddSource(std::string_view current, std::string_view source, OpenFrame& event, int code,
-                             bool family, const LogicalLine& line) {
+bool ImportFiller::AddSource(std::string_view current, std::string_view source, OpenFrame& event,
+                             OpenFrame& citation, int code, bool family, const LogicalLine& line) {
+  citation.cited = !source.empty();
   if (source.empty()) return true;  // a source record without a title
   const std::string text = std::exchange(event.sourced, true) ? Joined(current, "\r\n", source) : std::string(source);
+  return family ? SetFamilyText(code, text, line) : SetPersonText(code, text, line);
+}
+
+bool ImportFiller::AddPage(std::string_view current, std::string_view page, OpenFrame& event, OpenFrame& citation,
+                           int code, bool family, const LogicalLine& line) {
+  if (!citation.cited) return AddSource(current, page, event, citation, code, family, line);
+  const std::string text = Joined(current, ", ", page);
   return family ? SetFamilyText(code, text, line) : SetPersonText(code, text, line);
 }
 

@@ -36,15 +36,20 @@ class ImportFiller {
     int level;
     int event = 0;         // the person's event (1-4) of an event and its source citations
     bool sourced = false;  // an event or marriage that has had a source in this structure
+    bool cited = false;    // a source citation that brought a text of its own
   };
 
   // Whether the row can use the line; `parent` is the frame it stands in, `opened` the one it
   // opens, both to be filled in.
   bool Apply(const GrammarRow& row, const LogicalLine& line, std::size_t folded, OpenFrame& parent, OpenFrame& opened);
   bool UseRecordLine(const GrammarRow& row, const GedcomLine& line);
-  bool UsePersonLine(const GrammarRow& row, const LogicalLine& line, std::size_t folded, OpenFrame& parent);
-  bool UseFamilyLine(const GrammarRow& row, const LogicalLine& line, std::size_t folded, OpenFrame& parent);
+  bool UsePersonLine(const GrammarRow& row, const LogicalLine& line, std::size_t folded, OpenFrame& parent,
+                     OpenFrame& opened);
+  bool UseFamilyLine(const GrammarRow& row, const LogicalLine& line, std::size_t folded, OpenFrame& parent,
+                     OpenFrame& opened);
   void Unknown(const LogicalLine& line);
+  // The frame that holds the innermost open one (a citation's event).
+  OpenFrame& EnclosingFrame() { return frames_[frames_.size() - 2]; }
 
   // The value with the first `folded` continuations in ANSI; valid until the next call.
   std::string_view Text(const LogicalLine& line, std::size_t folded);
@@ -58,9 +63,12 @@ class ImportFiller {
   std::string_view Cut(std::string_view text, std::size_t limit, const LogicalLine& line);
   bool AddNote(std::string_view note, const LogicalLine& line);
   // A source of an event or the marriage: the first of a structure replaces, later ones follow
-  // after a line break.
-  bool AddSource(std::string_view current, std::string_view source, OpenFrame& event, int code, bool family,
-                 const LogicalLine& line);
+  // after a line break. The citation's frame learns whether it brought a text.
+  bool AddSource(std::string_view current, std::string_view source, OpenFrame& event, OpenFrame& citation, int code,
+                 bool family, const LogicalLine& line);
+  // A citation's page: after ", " when the citation has a text, as the citation when it has none.
+  bool AddPage(std::string_view current, std::string_view page, OpenFrame& event, OpenFrame& citation, int code,
+               bool family, const LogicalLine& line);
 
   ImportResult& result_;
   const RecordIndex& index_;

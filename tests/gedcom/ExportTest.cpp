@@ -135,6 +135,26 @@ TEST_F(Export, MultiLineTexts) {
   }
 }
 
+// A mark goes with its source; without a source only a mark other than a new event's "0".
+TEST_F(Export, QualityMarksWithoutASource) {
+  const struct {
+    std::string_view quality;
+    Lines lines;
+  } cases[] = {
+      {"0", {"1 BIRT", "2 DATE 1900"}},
+      {"2", {"1 BIRT", "2 DATE 1900", "2 QUAY 2"}},
+  };
+  for (const auto& c : cases) {
+    db.persons.Clear();
+    Person& p = AppendPerson(db);
+    p.Event(kBirth).SetDate("1900");
+    p.Event(kBirth).SetQuality(c.quality);
+    Lines expected = {"0 @I1@ INDI", "1 SEX M"};
+    expected.insert(expected.end(), c.lines.begin(), c.lines.end());
+    EXPECT_EQ(RecordLines("0 @I1@ INDI"), expected) << c.quality;
+  }
+}
+
 TEST_F(Export, EventWithOnlyASourceIsNotWritten) {
   Person& p = AppendPerson(db);
   p.Event(kBirth).source.Set("Parish book");
@@ -186,6 +206,7 @@ TEST_F(Export, FamilyLines) {
                                             "2 PLAC Porvoo",
                                             "2 SOUR Church book",
                                             "3 CONT vol. 2",
+                                            "2 QUAY 3",
                                             "1 DIV",
                                             "2 DATE 1930",
                                         }));

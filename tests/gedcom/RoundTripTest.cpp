@@ -62,7 +62,7 @@ void ExpectSameExchangedData(const Database& db, const ImportResult& r, const Se
     EXPECT_EQ(f.marriage().date(), original->marriage().date());
     EXPECT_EQ(f.marriage().place.text(), original->marriage().place.text());
     EXPECT_EQ(f.marriage().source.text(), original->marriage().source.text());
-    EXPECT_EQ(f.marriage().quality(), "0");
+    EXPECT_EQ(f.marriage().quality(), original->marriage().quality());
     EXPECT_EQ(f.divorceDate(), original->divorceDate().size() >= 2 ? original->divorceDate() : "");
   }
 }
@@ -213,6 +213,7 @@ TEST(RoundTripGenerated, EveryFieldComesBackByteForByte) {
       e.place.Set(n % 5 == 0 ? Text(n * 7 + event, 300, false) : "Parish " + std::to_string(n));
       e.source.Set(Text(n * 13 + event, n % 3 == 0 ? 3000 : 40, true));
       e.SetQuality(std::to_string(n % 4));
+      if (n % 7 == 0) e.source.Set("");  // a mark without its source
     }
     p.Slot(kSlotOccupation).Set(Text(n * 17, n % 4 == 0 ? 400 : 10, false));
     p.Slot(kSlotReference).Set("R-" + std::to_string(n));
@@ -235,6 +236,7 @@ TEST(RoundTripGenerated, EveryFieldComesBackByteForByte) {
     family.SetMarriagePlace(f % 3 == 0 ? Text(f * 37, 280, false) : "Church " + std::to_string(f));
     family.marriage().source.Set(Text(f * 41, f % 2 == 0 ? 2500 : 30, true));
     family.SetDivorceDate(f % 4 == 0 ? "1950" : "");
+    family.marriage().SetQuality(std::to_string(f % 4));
   }
 
   const std::string bytes = ExportGedcom(db, settings, "1 Jan 2000", "/tmp/generated.ged");
