@@ -8,17 +8,18 @@ void ListLayout::RenderPage(ListPrintout& printout, int page) {
   printout.BeginPage();
   StartPage(printout, page);
   const int count = printout.ItemCount();
-  while (printout.context().currentItem <= count) {
-    if (!ProduceItem(printout, printout.context().currentItem)) {
-      // From page 2 on every page starts alike, so one on which the item found no room for
-      // a single line would be followed by as many more: the printout ends there.
-      if (printout.PreviewLimitReached(page) || (page > 1 && !printout.PageProducedLines())) printout.SetDone();
-      return;
-    }
-    printout.ItemFinished();
+  bool finished = true;
+  while (finished && printout.context().currentItem <= count) {
+    finished = ProduceItem(printout, printout.context().currentItem);
+    if (finished) printout.ItemFinished();
   }
-  EndList(printout);
-  printout.SetDone();
+  if (finished && EndList(printout)) {
+    printout.SetDone();
+    return;
+  }
+  // From page 2 on every page starts alike, so one on which the item found no room for a
+  // single line would be followed by as many more: the printout ends there.
+  if (printout.PreviewLimitReached(page) || (page > 1 && !printout.PageProducedLines())) printout.SetDone();
 }
 
 void SheetLayout::RenderPage(ListPrintout& printout, int page) {

@@ -27,8 +27,9 @@ class ListLayout : public PageLayout {
   // Produces item `item` (1-based); false when a line found the page full, so the item goes
   // on on the next page from its first line not yet produced.
   virtual bool ProduceItem(ListPrintout& printout, int item) = 0;
-  // After the last item has been finished, on the page where that happened.
-  virtual void EndList(ListPrintout&) {}
+  // After the last item has been finished, on the page where that happened; false when a line
+  // found the page full, so what the end adds goes on on the next page.
+  virtual bool EndList(ListPrintout&) { return true; }
 };
 
 // One item per page, an item too long for its page going on on the next: the person sheet

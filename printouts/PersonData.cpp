@@ -32,6 +32,28 @@ PersonLabels::PersonLabels(const Settings* settings)
   }
 }
 
+std::vector<DataLine> ChosenDataLines(const Person& person, const PrintContext& context, const PersonLabels& labels) {
+  std::vector<DataLine> lines;
+  if (context.DataFlag(kSexFlag)) lines.push_back({labels.sex, labels.SexText(person), std::nullopt});
+  for (std::size_t e = 0; e < kEventData.size(); ++e) {
+    const EventData& event = kEventData[e];
+    if (!context.DataFlag(event.flag) || (!HasItem(person, event.date) && !HasItem(person, event.place))) continue;
+    lines.push_back({labels.events[e], ItemText(person, event.date, false), ItemText(person, event.place, false)});
+  }
+  for (std::size_t o = 0; o < kOtherData.size(); ++o) {
+    const OtherData& other = kOtherData[o];
+    if (context.DataFlag(other.flag) && HasItem(person, other.item))
+      lines.push_back({labels.others[o], ItemText(person, other.item, false), std::nullopt});
+  }
+  return lines;
+}
+
+void WriteDataLine(ListPrintout& printout, const DataLine& line, TextStyle labelStyle, int label, int value, int place) {
+  printout.WriteText(label, line.label, labelStyle);
+  printout.WriteText(value, line.text);
+  if (line.place) printout.WriteText(place, *line.place);
+}
+
 std::vector<std::string_view> TextLines(std::string_view text) {
   std::vector<std::string_view> lines;
   while (!text.empty()) {

@@ -1,22 +1,23 @@
 #pragma once
 // What the person printouts share: their labels, read from the string table and the settings
 // once per run; the four events and the six further data in the order the printouts show
-// them, with the data flag that chooses each; the lines of a multi-line text; and a person's
-// spouse in a family.
+// them, with the data flag that chooses each, and the data lines the flags choose; the lines
+// of a multi-line text; and a person's spouse in a family.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/Database.h"
 #include "model/Person.h"
+#include "printouts/ListPrintout.h"
 #include "printouts/PrintContext.h"
 
 namespace talvikko {
 
 struct Settings;
-class ListPrintout;
 
 struct EventData {
   int date;   // display items
@@ -57,6 +58,22 @@ struct PersonLabels {
   std::string spouse, married, divorced, address, notes, father, mother, adoptiveFather, adoptiveMother, to,
       children;
 };
+
+// One line of a person's data as the person data list and the descendant sheet show it: the
+// label, the text at the value column and, for an event, the place at the place column.
+struct DataLine {
+  std::string_view label;
+  std::string text;
+  std::optional<std::string> place;
+};
+
+// The lines the data flags choose, in their order: the sex, each event with a date or a
+// place, then each further datum that is present. The marriages are not among them.
+std::vector<DataLine> ChosenDataLines(const Person& person, const PrintContext& context, const PersonLabels& labels);
+
+// Writes the line at the label, value and place columns, the label in its style, the rest
+// in the normal font.
+void WriteDataLine(ListPrintout& printout, const DataLine& line, TextStyle labelStyle, int label, int value, int place);
 
 // The lines of a multi-line text: split at each CR, a LF right after a CR belonging to the
 // line break; a break at the very end makes no further line; empty lines inside are kept.

@@ -35,25 +35,9 @@ class PersonListLayout final : public ListLayout {
     p.NextLine();  // the empty line before each person; a full page shows in the next line
     if (!p.NextLine()) return false;
     p.WriteItem(n_, *person, display_item::kName, TextStyle::Bold);
-    if (c.DataFlag(kSexFlag)) {
+    for (const DataLine& line : ChosenDataLines(*person, c, labels)) {
       if (!p.NextLine()) return false;
-      p.WriteText(l_, labels.sex, TextStyle::Bold);
-      p.WriteText(v_, labels.SexText(*person));
-    }
-    for (std::size_t e = 0; e < kEventData.size(); ++e) {
-      const EventData& event = kEventData[e];
-      if (!c.DataFlag(event.flag) || (!HasItem(*person, event.date) && !HasItem(*person, event.place))) continue;
-      if (!p.NextLine()) return false;
-      p.WriteText(l_, labels.events[e], TextStyle::Bold);
-      p.WriteItem(v_, *person, event.date);
-      p.WriteItem(p_, *person, event.place);
-    }
-    for (std::size_t o = 0; o < kOtherData.size(); ++o) {
-      const OtherData& other = kOtherData[o];
-      if (!c.DataFlag(other.flag) || !HasItem(*person, other.item)) continue;
-      if (!p.NextLine()) return false;
-      p.WriteText(l_, labels.others[o], TextStyle::Bold);
-      p.WriteItem(v_, *person, other.item);
+      WriteDataLine(p, line, TextStyle::Bold, l_, v_, p_);
     }
     if (c.DataFlag(kMarriagesFlag) && c.db) return ProduceMarriages(p, *person, *c.db);
     return true;

@@ -1,5 +1,8 @@
 #include "printouts/PrintoutKinds.h"
 
+#include "printouts/DescendantSheetLayout.h"
+#include "printouts/MissingDataLayout.h"
+#include "printouts/PersonIndexLayout.h"
 #include "printouts/PersonListLayout.h"
 #include "printouts/PersonSheetLayout.h"
 #include "printouts/PrintContext.h"
@@ -23,9 +26,11 @@ const PrintoutKind kKinds[] = {
     {type::kPersonList, text_id::kTitlePersonList, true, 0, kPersonJob, true, Rule::FromPreview, MakePersonListLayout},
     {type::kPersonSheets, text_id::kTitleAllData, true, 0, kPersonJob, true, Rule::OnePerItem, MakePersonSheetLayout},
     {type::kWorksheets, text_id::kTitleWorksheets, true, 0, kPersonJob, false, Rule::OnePerItem, MakeWorksheetLayout},
-    {type::kMissingData, text_id::kTitleMissingData, true, 0, kPersonJob, true, Rule::FromPreview, nullptr},
-    {type::kPersonIndex, text_id::kTitleIndex, true, 0, kPersonJob, true, Rule::FromPreview, nullptr},
-    {type::kDescendantSheet, text_id::kTitleDescendantSheet, true, 0, kPersonJob, true, Rule::FromPreview, nullptr},
+    {type::kMissingData, text_id::kTitleMissingData, true, 0, kPersonJob, true, Rule::FromPreview,
+     MakeMissingDataLayout},
+    {type::kPersonIndex, text_id::kTitleIndex, true, 0, kPersonJob, true, Rule::FromPreview, MakePersonIndexLayout},
+    {type::kDescendantSheet, text_id::kTitleDescendantSheet, true, 0, kPersonJob, true, Rule::FromPreview,
+     MakeDescendantSheetLayout},
     {type::kBlankWorksheets, text_id::kTitleBlankWorksheets, false, 0, kPersonJob, false, Rule::OnePerItem,
      MakeWorksheetLayout},
     {type::kValidation, text_id::kTitleValidation, true, text_id::kValidationJob, {}, true, Rule::FromPreview,

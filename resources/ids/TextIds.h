@@ -161,6 +161,13 @@ inline constexpr int kLabelSex = 156, kMale = 157, kFemale = 158, kLabelBorn = 1
                      kLabelAddress = 169, kLabelNotes = 170, kLabelFather = 171, kLabelMother = 172,
                      kLabelAdoptiveFather = 173, kLabelAdoptiveMother = 174, kLabelTo = 175,
                      kLabelChildren = 176;
+// The missing-data list: the code of the n-th datum tested (kMissingDataCodes + n - 1) and the
+// legend, two entries a line (kMissingDataLegend + 2 x line, and the one after it).
+inline constexpr int kMissingDataCodes = 192;
+inline constexpr int kMissingDataLegend = 208;
+// The person index: its six column headings from "No." on, and the warning for children left out.
+inline constexpr int kIndexHeadings = 224;
+inline constexpr int kChildrenWarning = 230;
 // The printout window's information and the print job of the validation listing.
 inline constexpr int kInfoConsistsOf = 250, kInfoPages = 251, kInfoCovers = 252, kInfoPersons = 253,
                      kInfoPreviewLimit = 254, kValidationJob = 255;
