@@ -161,6 +161,10 @@ void QtDeviceContext::TextOut(int x, int y, std::string_view text) {
     const int width = metrics_.horizontalAdvance(laid.text.text());
     painter_->fillRect(QRect(x, y, width, metrics_.height()), ToQColor(bkColour_));
   }
+  // With its cell filled, the text goes on as on a transparent background. Qt draws a laid-out
+  // text in its opaque mode without the painter's shifts (a window's scroll offset, the place
+  // of a client area in its window), so it would land elsewhere or nowhere.
+  painter_->setBackgroundMode(Qt::TransparentMode);
   if (const QImage* tiny = TinyText(laid)) {
     painter_->drawImage(QPoint(x - kTinyTextMargin, y), *tiny);
     return;
@@ -168,15 +172,6 @@ void QtDeviceContext::TextOut(int x, int y, std::string_view text) {
   painter_->setFont(qfont_);
   painter_->setPen(ToQColor(textColour_));
   // The laid-out text stands with the top of its line at the point, as the text's cell does.
-  // Qt draws it at the point as given under a merely shifted painter (a scrolled window), so
-  // the shift is put into the point.
-  const QTransform transform = painter_->worldTransform();
-  if (transform.type() == QTransform::TxTranslate) {
-    painter_->resetTransform();
-    painter_->drawStaticText(transform.map(QPoint(x, y)), laid.text);
-    painter_->setWorldTransform(transform);
-    return;
-  }
   painter_->drawStaticText(QPoint(x, y), laid.text);
 }
 

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QWidget>
 #include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -113,6 +114,43 @@ TEST_F(ImageContext, TextsFollowAShiftedPainterAsLinesDo) {
   EXPECT_LT(textOut, 12) << "the text's top at 25 - 20, below the line's own leading";
   EXPECT_EQ(textOut, drawText);
   painter.begin(&image);
+}
+
+// A window paints the client area below its menu bar with the painter moved to where the area
+// lies. A text at a point lands in the area as a framed text does, on the background the
+// context starts with (opaque).
+TEST(TextOut, LandsInAnAreaThatStandsInsideItsWindow) {
+  class Area : public QWidget {
+   public:
+    using QWidget::QWidget;
+
+   protected:
+    void paintEvent(QPaintEvent*) override {
+      QPainter p(this);
+      p.fillRect(rect(), Qt::white);
+      QtDeviceContext dc(&p, this);
+      dc.TextOut(10, 10, "Hanover");
+      Rect room{10, 40, 110, 60};
+      dc.DrawText("Hanover", room, kDtSingleLine);
+    }
+  };
+  QWidget window;
+  window.resize(200, 120);
+  Area area(&window);
+  area.setGeometry(30, 25, 150, 80);
+  QImage image(window.size(), QImage::Format_RGB32);
+  image.fill(Qt::gray);
+  window.render(&image);
+  auto darkIn = [&](const QRect& r) {
+    int dark = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) dark += qGray(image.pixel(x, y)) < 100;
+    return dark;
+  };
+  const int framed = darkIn({40, 65, 100, 20});
+  EXPECT_GT(framed, 30);
+  EXPECT_EQ(darkIn({40, 35, 100, 20}), framed) << "the text at a point, 30 across and 25 down in the window";
+  EXPECT_EQ(darkIn(image.rect()), 2 * framed) << "and nowhere else";
 }
 
 TEST_F(ImageContext, LinesLeaveOutTheirEndPoint) {
