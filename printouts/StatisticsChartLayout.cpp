@@ -49,9 +49,7 @@ class StatisticsChartLayout final : public PageLayout {
 
     for (int i = 1; i <= kStatisticBars; ++i) {
       const int x = x0 + (i - 1) * barWidth;
-      const int labelWidth = p.TextWidth(r.labels[i]);
-      Rect label{x + (barWidth / 2 - labelWidth / 2), y1, x + (barWidth / 2 - labelWidth / 2) + labelWidth, y1 + p.lineHeight()};
-      dc.DrawText(r.labels[i], label, kDtLeft | kDtSingleLine | kDtNoClip);
+      dc.TextOut(x + (barWidth / 2 - p.TextWidth(r.labels[i]) / 2), y1, r.labels[i]);
       const SelectedBrush hatch(dc, Brush::Hatch(i % kHatchStyles, kBlack));
       dc.RoundRect(x + 1, y1, x + barWidth, y1 - RoundHalfAway(r.counts[i] * perUnit), kCorner, kCorner);
     }

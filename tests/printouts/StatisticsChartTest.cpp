@@ -64,7 +64,7 @@ TEST_F(StatisticsChartTest, FrameScaleGridAndBars) {
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_EQ(frames[0].rect, (Rect{151, 101, 2821, 281}));
   const std::vector<DrawOp> texts = OfKind(ops, DrawOp::Kind::DrawText);
-  ASSERT_EQ(texts.size(), 1u + 12u + 6u);
+  ASSERT_EQ(texts.size(), 1u + 6u);
   EXPECT_EQ(texts[0].text, "Children pr. marriage");
   EXPECT_EQ(texts[0].font.height, -100) << "the large font";
   EXPECT_EQ(texts[0].rect, frames[0].rect);
@@ -85,35 +85,34 @@ TEST_F(StatisticsChartTest, FrameScaleGridAndBars) {
     const int y = 581 + 200 * k;
     EXPECT_EQ(lines[static_cast<std::size_t>(2 + k)].rect, (Rect{382, y, 1677, y})) << k;
     EXPECT_EQ(lines[static_cast<std::size_t>(2 + k)].pen, (Pen{PenStyle::Dot, 1, kBlack}));
-    const DrawOp& value = texts[static_cast<std::size_t>(13 + k)];
+    const DrawOp& value = texts[static_cast<std::size_t>(1 + k)];
     EXPECT_EQ(value.text, std::to_string(50 - 10 * k));
     EXPECT_EQ(value.rect.left, 151);
     EXPECT_EQ(value.rect.top, y - 7);
     EXPECT_EQ(value.format & kDtRight, kDtRight);
   }
 
-  // Each label centred under its bar, 381 + 54 - 25 for the first.
-  EXPECT_EQ(texts[1].ToString(), "DrawText 410,1581-460,1641 L1");
-  EXPECT_EQ(texts[12].rect.left, 381 + 11 * 108 + 54 - 37);
-  EXPECT_EQ(TextOuts(ops)[0], "TextOut 151,501 Percent");
+  const std::vector<std::string> out = TextOuts(ops);
+  EXPECT_EQ(out[0], "TextOut 410,1581 L1");  // centred under its bar: 381 + 54 - 25
+  EXPECT_EQ(out[12], "TextOut 151,501 Percent");
 }
 
 TEST_F(StatisticsChartTest, TheLegendStandsBesideTheChartOnALandscapePageAndBelowItOnAPortraitOne) {
   std::vector<std::string> out = TextOuts(PrintOn(kLandscape));
-  ASSERT_EQ(out.size(), 1u + 25u);
+  ASSERT_EQ(out.size(), 13u + 25u);
   // At X1 + 20 mm, centred on the chart's 100 mm: 581 + (1000 - 14 lines of 60) / 2.
-  EXPECT_EQ(out[1], "TextOut 1877,661 L1");
-  EXPECT_EQ(out[2], "TextOut 2102,661 37 %");
-  EXPECT_EQ(out[24], "TextOut 2102,1321 5 %");
-  EXPECT_EQ(out[25], "TextOut 1877,1441 Data is based upon 8 marriages");
+  EXPECT_EQ(out[13], "TextOut 1877,661 L1");
+  EXPECT_EQ(out[14], "TextOut 2102,661 37 %");
+  EXPECT_EQ(out[36], "TextOut 2102,1321 5 %");
+  EXPECT_EQ(out[37], "TextOut 1877,1441 Data is based upon 8 marriages");
 
   results.kind = StatisticKind::MonthOfBirth;
   out = TextOuts(PrintOn(kPortrait));
-  ASSERT_EQ(out.size(), 1u + 25u);
+  ASSERT_EQ(out.size(), 13u + 25u);
   // At 50 mm, 20 mm below the chart.
-  EXPECT_EQ(out[1], "TextOut 501,1781 L1");
-  EXPECT_EQ(out[4], "TextOut 726,1841 12 %");
-  EXPECT_EQ(out[25], "TextOut 501,2561 Data is based upon 8 persons");
+  EXPECT_EQ(out[13], "TextOut 501,1781 L1");
+  EXPECT_EQ(out[16], "TextOut 726,1841 12 %");
+  EXPECT_EQ(out[37], "TextOut 501,2561 Data is based upon 8 persons");
 }
 
 TEST_F(StatisticsChartTest, ATitleTooWideForTheFrameInTheLargeFontIsDrawnBold) {
