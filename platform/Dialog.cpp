@@ -253,6 +253,7 @@ void Dialog::Open() {
 }
 
 void Dialog::Create() {
+  modeless_ = true;
   Open();
   show();
 }
@@ -262,6 +263,8 @@ void Dialog::EndDialog(int result) {
   result_ = result;
   if (isModal() && isVisible()) {
     done(result);
+  } else if (modeless_ && isVisible()) {
+    close();  // inside the dialog's own close, the close under way
   } else {
     hide();
   }
@@ -293,15 +296,10 @@ void Dialog::keyPressEvent(QKeyEvent* e) {
   QDialog::keyPressEvent(e);
 }
 
+// The close box is Cancel, as Escape is, and the window closes once the dialog has ended.
 void Dialog::closeEvent(QCloseEvent* e) {
-  if (!ended_) {
-    SendCommand(kIdCancel);
-    if (!ended_ && isModal()) {
-      e->ignore();
-      return;
-    }
-  }
-  QDialog::closeEvent(e);
+  if (!ended_) SendCommand(kIdCancel);
+  e->setAccepted(ended_);
 }
 
 // Qt's own Enter and Escape handling is replaced by the commands above.

@@ -39,6 +39,9 @@ class Dialog : public QDialog {
   // Sets the dialog up (once): what the window system does before a dialog is first shown.
   void Open();
 
+  // Ends the dialog with its end code; a modeless one closes its window (and is freed when it
+  // is to be freed on closing). A modeless dialog ends so, not with close(), which does
+  // nothing inside the close that the close box began.
   void EndDialog(int result);
   bool Ended() const { return ended_; }
   int Result() const { return result_; }
@@ -118,6 +121,7 @@ class Dialog : public QDialog {
   int baseX_ = 6, baseY_ = 13;
   std::vector<Control> controls_;
   bool opened_ = false;
+  bool modeless_ = false;  // made a window of its own by Create
   bool ended_ = false;
   int result_ = 0;
 };

@@ -1,7 +1,9 @@
 #include "platform/Dialog.h"
 
-#include <QKeyEvent>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
 
@@ -78,6 +80,59 @@ TEST(Dialog, EnterSendsTheDefaultButtonAndEscapeAndTheCloseBoxSendCancel) {
   f.close();
   EXPECT_TRUE(f.Ended());
   EXPECT_EQ(f.Result(), kIdCancel);
+}
+
+// A modeless dialog ends as a modal one does, and its window then closes and frees itself;
+// the close box is Cancel, sent once, and a dialog that does not end on it stays open.
+TEST(Dialog, AModelessDialogClosesWhenItEndsAndItsCloseBoxIsCancel) {
+  class Modeless : public Dialog {
+   public:
+    Modeless(std::vector<int>& commands, bool keepsOpen)
+        : Dialog(nullptr, kForm), commands_(commands), keepsOpen_(keepsOpen) {
+      setAttribute(Qt::WA_DeleteOnClose);
+    }
+
+   protected:
+    void OnCommand(int id, int, uint32_t) override {
+      commands_.push_back(id);
+      if (id == 201 || (id == kIdCancel && !keepsOpen_)) EndDialog(id);
+    }
+
+   private:
+    std::vector<int>& commands_;
+    bool keepsOpen_;
+  };
+  struct Way {
+    const char* name;
+    bool keepsOpen;
+    std::function<void(Dialog&)> act;
+    std::vector<int> commands;
+  };
+  for (const Way& way : std::vector<Way>{
+           {"close box", false, [](Dialog& d) { d.close(); }, {kIdCancel}},
+           {"Escape", false,
+            [](Dialog& d) {
+              QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+              QApplication::sendEvent(&d, &escape);
+            },
+            {kIdCancel}},
+           {"Done", false, [](Dialog& d) { d.Press(201); }, {201}},
+           {"close box refused", true, [](Dialog& d) { d.close(); }, {kIdCancel}},
+       }) {
+    std::vector<int> commands;
+    QPointer<Dialog> dialog = new Modeless(commands, way.keepsOpen);
+    dialog->Create();
+    way.act(*dialog);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(commands, way.commands) << way.name;
+    if (way.keepsOpen) {
+      ASSERT_TRUE(dialog) << way.name;
+      EXPECT_TRUE(dialog->isVisible()) << way.name;
+      delete dialog;
+    } else {
+      EXPECT_FALSE(dialog) << way.name << ": closed and freed";
+    }
+  }
 }
 
 TEST(Dialog, ControlsReportTheirCommandsAndGrayedButtonsDoNothing) {
