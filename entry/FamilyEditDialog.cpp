@@ -51,7 +51,7 @@ FamilyEditDialog::FamilyEditDialog(QWidget* parent, App& app, Person* individual
       watch_(app.db().observers, {.replaced =
                                       [this] {
                                         individual_ = 0;
-                                        CloseWindow();
+                                        EndDialog(kIdCancel);
                                       },
                                   .changed =
                                       [this] {
@@ -170,7 +170,7 @@ void FamilyEditDialog::OnCommand(int id, int notifyCode, uint32_t param) {
       break;
     case kMarriageData: OpenMarriageData(); break;
     case kExit:
-    case kIdCancel: CloseWindow(); break;
+    case kIdCancel: EndDialog(kIdCancel); break;
     case ctl::kHelp: app_.Help(this, HelpCommand::Context, help_id::kFamilyRelations); break;
     // Enter (kIdOk) leaves the window open: it has no OK, and Enter after typing a search
     // text must not close it.
@@ -221,12 +221,6 @@ void FamilyEditDialog::OpenMarriageData() {
   else
     prompts_.ShowMessage(msg::kChooseSpouse, true);
   FocusItem(kSearch);
-}
-
-void FamilyEditDialog::CloseWindow() {
-  // Hidden and ended first, so that the close below finds nothing left to ask.
-  EndDialog(kIdCancel);
-  close();
 }
 
 // ---- The drag

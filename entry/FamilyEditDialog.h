@@ -77,7 +77,6 @@ class FamilyEditDialog : public DialogWindowBase, public PersonDragHost {
   void MoveChildRow(uint32_t param);
   void MoveSpouseRow(uint32_t param);
   void OpenMarriageData();
-  void CloseWindow();
 
   void StartDrag(int source, Person* person);
   void SetDragCursors(int kind);

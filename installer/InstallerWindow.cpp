@@ -50,7 +50,7 @@ QString InstallerWindow::FolderOf(int editId) const {
 
 void InstallerWindow::OnCommand(int command, int, uint32_t) {
   if (command == id::kContinue) Install();
-  if (command == id::kExit || command == kIdCancel) close();
+  if (command == id::kExit || command == kIdCancel) EndDialog(command);
 }
 
 void InstallerWindow::Install() {
@@ -61,7 +61,7 @@ void InstallerWindow::Install() {
   Seam().Beep();
   Seam().MessageBox(this, Text(text_id::kInstalled), Text(text_id::kInstalledCaption), MessageIcon::Information,
                     MessageButtons::Ok);
-  close();
+  EndDialog(kIdOk);
 }
 
 bool InstallerWindow::CopyFiles(const QString& source, const QString& destination) {
@@ -141,8 +141,9 @@ bool InstallerWindow::OnMessage(int message, uintptr_t wParam, intptr_t lParam, 
 }
 
 void InstallerWindow::closeEvent(QCloseEvent* e) {
-  if (connected_ && programManager_) PostMessage(programManager_, dde::kTerminate, HandleOf(this), 0);
-  e->accept();
+  DialogWindowBase::closeEvent(e);
+  if (e->isAccepted() && connected_ && programManager_)
+    PostMessage(programManager_, dde::kTerminate, HandleOf(this), 0);
 }
 
 }  // namespace talvikko

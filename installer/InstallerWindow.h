@@ -19,7 +19,7 @@ class InstallerWindow : public DialogWindowBase {
   void SetupWindow() override;
   void OnCommand(int id, int notifyCode, uint32_t param) override;
   bool OnMessage(int message, uintptr_t wParam, intptr_t lParam, intptr_t& result) override;
-  // Closing ends the conversation with the Program Manager; the window always closes.
+  // Closing ends the conversation with the Program Manager.
   void closeEvent(QCloseEvent* e) override;
 
  private:
