@@ -11,8 +11,9 @@ void ProgressGauge::Progress(int done, int total) {
     window_->show();
   }
   const long percent = total > 0 ? std::lround(done * 100.0 / total) : 0;
-  if (percent == shownPercent_) return;
+  if (percent == shownPercent_ || (shown_.isValid() && shown_.elapsed() < kRedrawMs)) return;
   shownPercent_ = percent;
+  shown_.start();
   window_->Step(done);
   // Painting and timers only: a click or a key could start another command on the data the
   // task is working on.

@@ -23,6 +23,9 @@ constexpr int kFieldCapacity = 40;
 
 ImportStatusDialog::ImportStatusDialog(QWidget* parent, App& app) : DialogWindowBase(parent, "IMPORT_STATUS"), app_(app) {
   for (int id : {kPersons, kFamilies, kUnknownTags, kSentBy, kReplaced}) AttachAs<PaintedEdit>(id, kFieldCapacity);
+  // Tens of thousands of lines are laid out a batch at a time once the window is up, so it
+  // shows at once.
+  ItemAs<ListBoxControl>(kUnknownLines)->setLayoutMode(QListView::Batched);
 }
 
 void ImportStatusDialog::ShowResult(const ImportResult& result) {
