@@ -97,11 +97,15 @@ QString LaunchedAs(const QString& entry, const QString& marker) {
   env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
   gio.setProcessEnvironment(env);
   gio.start(QStringLiteral("gio"), {QStringLiteral("launch"), entry});
-  if (!gio.waitForFinished() || gio.exitCode() != 0) return QStringLiteral("gio launch failed: ") + gio.readAllStandardError();
-  // The launcher does not wait for the program it starts.
+  constexpr int kPatience = 60000;  // milliseconds; only a program that never starts waits them out
+  if (!gio.waitForFinished(kPatience) || gio.exitCode() != 0) {
+    return QStringLiteral("gio launch failed: ") + gio.readAllStandardError();
+  }
+  // The launcher does not wait for the program it starts; the marker appears once the program
+  // has written all of it.
   QElapsedTimer waited;
   waited.start();
-  while (!QFileInfo::exists(marker) && waited.elapsed() < 10000) QThread::msleep(20);
+  while (!QFileInfo::exists(marker) && waited.elapsed() < kPatience) QThread::msleep(20);
   return QString::fromUtf8(Contents(marker));
 }
 
@@ -134,10 +138,10 @@ TEST_F(InstallerTest, OddDestinationsGiveEntriesThatStartExactlyTheInstalledProg
     EXPECT_EQ(*args, std::vector<std::string>{program.toStdString()});
 
     // GLib looks for the program before it turns "%%" into "%", so it cannot start a program
-    // whose path holds a "%"; the specification's reading above is what such an entry means.
+    // whose path holds a "%"; the reading by the Desktop Entry rules above is what such an entry means.
     if (destination.contains(QLatin1Char('%'))) continue;
-    const QString marker = home.Path(QStringLiteral("launched"));
-    QFile::remove(marker);
+    // A marker of the case's own: a program still starting from an earlier case cannot write it.
+    const QString marker = home.Path(QStringLiteral("launched-") + QString::number(&c - cases));
     EXPECT_EQ(LaunchedAs(MenuEntry(), marker), program + QStringLiteral("|0"));
   }
 }

@@ -52,9 +52,11 @@ inline QString ValidationErrors(const QString& path) {
 class InstallerTest : public ::testing::Test {
  protected:
   // The installed program writes how it was started into the file that
-  // $TALVIKKO_LAUNCH_MARKER names.
+  // $TALVIKKO_LAUNCH_MARKER names. It writes beside it first and renames the file into place,
+  // so the file never shows up before all of it is written.
   static constexpr const char* kProgram =
-      "#!/bin/sh\nprintf '%s|%s' \"$0\" \"$#\" > \"$TALVIKKO_LAUNCH_MARKER\"\n";
+      "#!/bin/sh\nprintf '%s|%s' \"$0\" \"$#\" > \"$TALVIKKO_LAUNCH_MARKER.part\" && "
+      "mv \"$TALVIKKO_LAUNCH_MARKER.part\" \"$TALVIKKO_LAUNCH_MARKER\"\n";
 
   void SetUp() override {
     atoms = GlobalAtomsInUse();
