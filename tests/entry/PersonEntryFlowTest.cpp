@@ -1,29 +1,23 @@
 // One whole entry: a person typed into the person data dialog with dates, places, a source,
 // the other data, an address and notes, saved with the file commands and opened again.
 
-#include <filesystem>
-#include <unistd.h>
-
 #include "entry/PersonDialog.h"
 #include "entry/PersonPage.h"
 #include "model/DatabaseFile.h"
 #include "tests/entry/EntryFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace talvikko::testing {
 namespace {
 
-namespace fs = std::filesystem;
-
 class PersonEntryFlowTest : public EntryTest {
  protected:
-  PersonEntryFlowTest() : dir(fs::temp_directory_path() / ("talvik-entry-" + std::to_string(::getpid()))) {
-    fs::create_directories(dir);
+  PersonEntryFlowTest() {
     app.settings().sortOrder = 1;
     app.settings().dateFormat = 1;
   }
-  ~PersonEntryFlowTest() override { fs::remove_all(dir); }
 
-  fs::path dir;
+  test::TempFolder dir;
 };
 
 TEST_F(PersonEntryFlowTest, APersonEnteredInTheDialogComesBackFromTheFile) {
@@ -65,7 +59,7 @@ TEST_F(PersonEntryFlowTest, APersonEnteredInTheDialogComesBackFromTheFile) {
   ASSERT_EQ(db().persons.count(), 2);
   EXPECT_TRUE(db().dataChanged);
 
-  const QString path = QString::fromStdString((dir / "FAMILY.GEN").string());
+  const QString path = QString::fromStdString(dir.Path("FAMILY.GEN"));
   seam.ExpectSaveFile(path);
   ASSERT_TRUE(SaveDatabaseAs(db(), app.prompts()));
   EXPECT_FALSE(db().dataChanged);

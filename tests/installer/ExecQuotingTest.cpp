@@ -89,7 +89,7 @@ std::string ExecValue(const QByteArray& entry) {
 
 // Starts the entry as GLib's launcher (the one of GNOME) does, and gives what the started
 // program wrote about itself: its path and its number of arguments.
-QString LaunchedAs(const QString& entry, const QString& marker) {
+QString LaunchedAs(const TempHome& home, const QString& entry, const QString& marker) {
   QProcess gio;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("TALVIKKO_LAUNCH_MARKER"), marker);
@@ -106,7 +106,7 @@ QString LaunchedAs(const QString& entry, const QString& marker) {
   QElapsedTimer waited;
   waited.start();
   while (!QFileInfo::exists(marker) && waited.elapsed() < kPatience) QThread::msleep(20);
-  return QString::fromUtf8(Contents(marker));
+  return QString::fromUtf8(home.Read(marker));
 }
 
 TEST_F(InstallerTest, OddDestinationsGiveEntriesThatStartExactlyTheInstalledProgram) {
@@ -133,8 +133,8 @@ TEST_F(InstallerTest, OddDestinationsGiveEntriesThatStartExactlyTheInstalledProg
     ASSERT_TRUE(QFileInfo(program).isExecutable());
 
     EXPECT_EQ(ValidationErrors(MenuEntry()), QString());
-    const auto args = ExecArguments(ExecValue(Contents(MenuEntry())));
-    ASSERT_TRUE(args.has_value()) << ExecValue(Contents(MenuEntry()));
+    const auto args = ExecArguments(ExecValue(home.Read(MenuEntry())));
+    ASSERT_TRUE(args.has_value()) << ExecValue(home.Read(MenuEntry()));
     EXPECT_EQ(*args, std::vector<std::string>{program.toStdString()});
 
     // GLib looks for the program before it turns "%%" into "%", so it cannot start a program
@@ -142,7 +142,7 @@ TEST_F(InstallerTest, OddDestinationsGiveEntriesThatStartExactlyTheInstalledProg
     if (destination.contains(QLatin1Char('%'))) continue;
     // A marker of the case's own: a program still starting from an earlier case cannot write it.
     const QString marker = home.Path(QStringLiteral("launched-") + QString::number(&c - cases));
-    EXPECT_EQ(LaunchedAs(MenuEntry(), marker), program + QStringLiteral("|0"));
+    EXPECT_EQ(LaunchedAs(home, MenuEntry(), marker), program + QStringLiteral("|0"));
   }
 }
 

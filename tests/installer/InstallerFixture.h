@@ -24,20 +24,6 @@ namespace talvikko::testing {
 
 namespace id = ctl::mainwin;
 
-inline QByteArray Contents(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline void WriteFile(const QString& path, const QByteArray& bytes, bool executable = false) {
-  QDir().mkpath(QFileInfo(path).path());
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-  f.write(bytes);
-  f.close();
-  if (executable) f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther);
-}
-
 // desktop-file-validate (Debian's desktop-file-utils) on an entry: its complaints, empty when
 // it accepts the entry.
 inline QString ValidationErrors(const QString& path) {
@@ -62,10 +48,10 @@ class InstallerTest : public ::testing::Test {
     atoms = GlobalAtomsInUse();
     blocks = GlobalBlocksInUse();
     dist = home.Path(QStringLiteral("dist"));
-    WriteFile(dist + QStringLiteral("/talvik"), kProgram, true);
-    WriteFile(dist + QStringLiteral("/TALVIKEN.html"), "<html><body>help</body></html>\n");
-    WriteFile(dist + QStringLiteral("/talvik.png"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\0", 12));
-    WriteFile(dist + QStringLiteral("/talvikko.desktop"), "[Desktop Entry]\nType=Application\nName=Talvikko\nExec=talvik\n");
+    home.WriteProgram(dist + QStringLiteral("/talvik"), kProgram);
+    home.Write(dist + QStringLiteral("/TALVIKEN.html"), "<html><body>help</body></html>\n");
+    home.Write(dist + QStringLiteral("/talvik.png"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\0", 12));
+    home.Write(dist + QStringLiteral("/talvikko.desktop"), "[Desktop Entry]\nType=Application\nName=Talvikko\nExec=talvik\n");
   }
   void TearDown() override {
     // Every atom and command block of the conversations found its way back.

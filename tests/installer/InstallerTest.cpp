@@ -28,9 +28,9 @@ TEST_F(InstallerTest, StartsWithTalvikInTheHomeFolderAndTheCurrentFolder) {
 
 TEST_F(InstallerTest, InstallsEveryFileButItselfAndMakesTheMenuEntry) {
   // The installer's own file under any case, a hidden file and a folder stay behind.
-  for (const char* own : {"talvins", "TALVINS.EXE", "Talvins"}) WriteFile(dist + QLatin1Char('/') + own, "installer");
-  WriteFile(dist + QStringLiteral("/.hidden"), "not an ordinary file");
-  WriteFile(dist + QStringLiteral("/folder/inside"), "not an ordinary file");
+  for (const char* own : {"talvins", "TALVINS.EXE", "Talvins"}) home.Write(dist + QLatin1Char('/') + own, "installer");
+  home.Write(dist + QStringLiteral("/.hidden"), "not an ordinary file");
+  home.Write(dist + QStringLiteral("/folder/inside"), "not an ordinary file");
   seam.ExpectMessage(kInstalled);
   // The default destination, a folder that does not exist yet (parents are made too).
   ASSERT_TRUE(RunInstaller([&](InstallerWindow& w) { w.ItemAs<QLineEdit>(id::kSource)->setText(dist); }));
@@ -40,20 +40,20 @@ TEST_F(InstallerTest, InstallsEveryFileButItselfAndMakesTheMenuEntry) {
   const QString destination = home.Home() + QStringLiteral("/TALVIK");
   ASSERT_EQ(Listing(destination), InstalledNames());  // and no temporary file left
   for (const QString& name : InstalledNames()) {
-    EXPECT_EQ(Contents(destination + QLatin1Char('/') + name), Contents(dist + QLatin1Char('/') + name)) << name.toStdString();
+    EXPECT_EQ(home.Read(destination + QLatin1Char('/') + name), home.Read(dist + QLatin1Char('/') + name)) << name.toStdString();
   }
   EXPECT_TRUE(QFileInfo(destination + QStringLiteral("/talvik")).isExecutable());
 
-  const QByteArray entry = Contents(MenuEntry());
+  const QByteArray entry = home.Read(MenuEntry());
   EXPECT_TRUE(entry.contains("\nExec=\"" + destination.toUtf8() + "/talvik\"\n")) << entry.constData();
   EXPECT_TRUE(entry.contains("\nName=Talvikko\n")) << entry.constData();
   EXPECT_TRUE(entry.contains("\nIcon=" + destination.toUtf8() + "/talvik.png\n")) << entry.constData();
   EXPECT_TRUE(entry.contains("\nPath=" + destination.toUtf8() + "\n")) << entry.constData();
   EXPECT_EQ(ValidationErrors(MenuEntry()), QString());
   const QString directory = DesktopMenu::OfUser().DirectoryFile(QStringLiteral("Talvik"));
-  EXPECT_TRUE(Contents(directory).contains("\nName=Talvik\n"));
+  EXPECT_TRUE(home.Read(directory).contains("\nName=Talvik\n"));
   EXPECT_EQ(ValidationErrors(directory), QString());
-  EXPECT_TRUE(Contents(DesktopMenu::OfUser().MenuFile(QStringLiteral("Talvik")))
+  EXPECT_TRUE(home.Read(DesktopMenu::OfUser().MenuFile(QStringLiteral("Talvik")))
                   .contains("<Filename>" + QFileInfo(MenuEntry()).fileName().toUtf8() + "</Filename>"));
 }
 
@@ -61,14 +61,14 @@ TEST_F(InstallerTest, SecondInstallationReplacesTheFiles) {
   const QString destination = home.Path(QStringLiteral("programs/TALVIK"));
   seam.ExpectMessage(kInstalled).ExpectMessage(kInstalled);
   ASSERT_TRUE(Install(destination, dist));
-  WriteFile(dist + QStringLiteral("/TALVIKEN.html"), "<html><body>newer help</body></html>\n");
-  WriteFile(dist + QStringLiteral("/talvik"), QByteArray(kProgram) + "# version 2\n", true);
+  home.Write(dist + QStringLiteral("/TALVIKEN.html"), "<html><body>newer help</body></html>\n");
+  home.WriteProgram(dist + QStringLiteral("/talvik"), QByteArray(kProgram) + "# version 2\n");
   ASSERT_TRUE(Install(destination, dist));
   EXPECT_EQ(Listing(destination), InstalledNames());
-  EXPECT_EQ(Contents(destination + QStringLiteral("/TALVIKEN.html")), "<html><body>newer help</body></html>\n");
-  EXPECT_EQ(Contents(destination + QStringLiteral("/talvik")), QByteArray(kProgram) + "# version 2\n");
+  EXPECT_EQ(home.Read(destination + QStringLiteral("/TALVIKEN.html")), "<html><body>newer help</body></html>\n");
+  EXPECT_EQ(home.Read(destination + QStringLiteral("/talvik")), QByteArray(kProgram) + "# version 2\n");
   // Still one entry in the menu folder.
-  EXPECT_EQ(Contents(DesktopMenu::OfUser().MenuFile(QStringLiteral("Talvik"))).count("<Filename>"), 1);
+  EXPECT_EQ(home.Read(DesktopMenu::OfUser().MenuFile(QStringLiteral("Talvik"))).count("<Filename>"), 1);
 }
 
 TEST_F(InstallerTest, FinalSlashesNeitherDoubleNorChangeAnything) {
@@ -76,11 +76,11 @@ TEST_F(InstallerTest, FinalSlashesNeitherDoubleNorChangeAnything) {
   seam.ExpectMessage(kInstalled);
   ASSERT_TRUE(Install(destination + QStringLiteral("/"), dist + QStringLiteral("//")));
   EXPECT_EQ(Listing(destination), InstalledNames());
-  EXPECT_TRUE(Contents(MenuEntry()).contains("\nExec=\"" + destination.toUtf8() + "/talvik\"\n"));
+  EXPECT_TRUE(home.Read(MenuEntry()).contains("\nExec=\"" + destination.toUtf8() + "/talvik\"\n"));
 }
 
 TEST_F(InstallerTest, DestinationThatCannotBeMadeIsReportedAndNoEntryMade) {
-  WriteFile(home.Path(QStringLiteral("a-file")), "in the way");
+  home.Write(home.Path(QStringLiteral("a-file")), "in the way");
   const QString destination = home.Path(QStringLiteral("a-file/TALVIK"));
   seam.ExpectMessage(QStringLiteral("The folder cannot be created; Talvikko has not been installed:\n") + destination);
   EXPECT_FALSE(Install(destination, dist));  // the window stays for another try
@@ -110,13 +110,13 @@ TEST_F(InstallerTest, FileThatCannotBeCopiedIsReportedAndNoEntryMade) {
   for (const QString& name : Listing(destination)) {
     EXPECT_TRUE(InstalledNames().contains(name)) << name.toStdString();
     if (name != QStringLiteral("TALVIKEN.html")) {
-      EXPECT_EQ(Contents(destination + QLatin1Char('/') + name), Contents(dist + QLatin1Char('/') + name));
+      EXPECT_EQ(home.Read(destination + QLatin1Char('/') + name), home.Read(dist + QLatin1Char('/') + name));
     }
   }
 }
 
 TEST_F(InstallerTest, NoProgramManagerGivesLinkFailedTwiceAndStillCopies) {
-  WriteFile(home.Path(QStringLiteral("a-file")), "in the way");
+  home.Write(home.Path(QStringLiteral("a-file")), "in the way");
   home.Set("XDG_DATA_HOME", home.Path(QStringLiteral("a-file/data")));
   const QString destination = home.Path(QStringLiteral("TALVIK"));
   seam.ExpectMessage(kLinkFailed).ExpectMessage(kLinkFailed).ExpectMessage(kInstalled);
@@ -128,7 +128,7 @@ TEST_F(InstallerTest, NoProgramManagerGivesLinkFailedTwiceAndStillCopies) {
 TEST_F(InstallerTest, RefusedCommandsGiveCommandRejected) {
   // The menu file cannot be written, so the folder cannot be made, and without a folder the
   // item has nowhere to go.
-  WriteFile(home.Path(QStringLiteral("a-file")), "in the way");
+  home.Write(home.Path(QStringLiteral("a-file")), "in the way");
   home.Set("XDG_CONFIG_HOME", home.Path(QStringLiteral("a-file/config")));
   const QString destination = home.Path(QStringLiteral("TALVIK"));
   // The acknowledgements arrive while the last message is open.
@@ -172,7 +172,7 @@ class ListeningProgramManager : public QWidget {
 
 TEST_F(InstallerTest, SaysItsTwoCommandsToTheProgramManagerAndEndsTheConversation) {
   // Only the test's Program Manager answers: the stand-in has no folder to write.
-  WriteFile(home.Path(QStringLiteral("a-file")), "in the way");
+  home.Write(home.Path(QStringLiteral("a-file")), "in the way");
   home.Set("XDG_DATA_HOME", home.Path(QStringLiteral("a-file/data")));
   ListeningProgramManager listener;
   DdeClient witness;  // any other top-level window

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "ScriptedPrompts.h"
-#include "TempDir.h"
 #include "model/Changes.h"
 #include "model/DatabaseFile.h"
 #include "model/Links.h"
+#include "tests/support/TempFolder.h"
 
 namespace talvikko {
 namespace {
@@ -29,7 +29,7 @@ struct Recorder : DatabaseObserver {
 
 using Heard = std::vector<std::string>;
 
-class ChangesTest : public test::TempDirTest {
+class ChangesTest : public ::testing::Test {
  protected:
   Person& AddPerson(bool male) {
     Person& person = *db.persons.AppendNew();
@@ -37,6 +37,7 @@ class ChangesTest : public test::TempDirTest {
     return person;
   }
 
+  test::TempFolder dir;
   Database db;
   test::ScriptedPrompts prompts;
 };
@@ -109,16 +110,16 @@ TEST_F(ChangesTest, FileCommandsTellReplacedThenNamedAndAnObserverMayLeaveOnTheW
   EXPECT_EQ(leaving, nullptr);
 
   first.heard.clear();
-  prompts.saveChoices.push_back(PathOf("family.gen"));
+  prompts.saveChoices.push_back(dir.Path("family.gen"));
   ASSERT_TRUE(SaveDatabaseAs(db, prompts));
-  EXPECT_EQ(first.heard, (Heard{"named " + PathOf("family.gen")}));
+  EXPECT_EQ(first.heard, (Heard{"named " + dir.Path("family.gen")}));
 
   first.heard.clear();
-  prompts.openChoices.push_back(PathOf("family.gen"));
+  prompts.openChoices.push_back(dir.Path("family.gen"));
   StreamTypes types;
   RegisterRecordTypes(types);
   ASSERT_TRUE(OpenDatabase(db, types, prompts));
-  EXPECT_EQ(first.heard, (Heard{"replaced", "named " + PathOf("family.gen")}));
+  EXPECT_EQ(first.heard, (Heard{"replaced", "named " + dir.Path("family.gen")}));
 }
 
 TEST_F(ChangesTest, ObserversStayWithTheDatabaseWhenItsContentsAreReplaced) {

@@ -11,8 +11,8 @@
 
 #include "ByteBuilder.h"
 #include "ScriptedPrompts.h"
-#include "TempDir.h"
 #include "model/DatabaseFile.h"
+#include "tests/support/TempFolder.h"
 
 namespace talvikko {
 namespace {
@@ -177,15 +177,14 @@ StreamTypes RecordTypes() {
   return types;
 }
 
-class DatabaseFileTest : public test::TempDirTest {
+class DatabaseFileTest : public ::testing::Test {
  protected:
   // A database in memory that a refused file must leave alone.
   void SetUp() override {
-    TempDirTest::SetUp();
     auto keep = std::make_unique<Person>(1);
     keep->Slot(kSlotName).Set("Keep Me");
     db.persons.Append(std::move(keep));
-    db.currentFileName = PathOf("old.GEN");
+    db.currentFileName = dir.Path("old.GEN");
     db.hasFileName = true;
     db.dataChanged = true;
   }
@@ -193,11 +192,12 @@ class DatabaseFileTest : public test::TempDirTest {
     ASSERT_EQ(db.persons.count(), 1);
     EXPECT_EQ(db.persons.At(0).Name(), "Keep Me");
     EXPECT_EQ(db.families.count(), 0);
-    EXPECT_EQ(db.currentFileName, PathOf("old.GEN"));
+    EXPECT_EQ(db.currentFileName, dir.Path("old.GEN"));
     EXPECT_TRUE(db.hasFileName);
     EXPECT_TRUE(db.dataChanged);
   }
 
+  test::TempFolder dir;
   StreamTypes types = RecordTypes();
   Database db;
   ScriptedPrompts prompts;
@@ -205,12 +205,12 @@ class DatabaseFileTest : public test::TempDirTest {
 
 TEST_F(DatabaseFileTest, ForeignFileIsReadCompleteAndWrittenBackUnchanged) {
   const auto original = Assemble(SampleFile()).bytes;
-  WriteFile("family.GEN", original);
-  prompts.openChoices = {PathOf("family.GEN")};
+  dir.Write("family.GEN", original);
+  prompts.openChoices = {dir.Path("family.GEN")};
   ASSERT_TRUE(OpenDatabase(db, types, prompts));
   EXPECT_TRUE(prompts.shown.empty());
   EXPECT_EQ(prompts.patterns, std::vector<std::string>{"*.GEN"});
-  EXPECT_EQ(db.currentFileName, PathOf("family.GEN"));
+  EXPECT_EQ(db.currentFileName, dir.Path("family.GEN"));
   EXPECT_TRUE(db.hasFileName);
   EXPECT_FALSE(db.dataChanged);
 
@@ -248,7 +248,7 @@ TEST_F(DatabaseFileTest, ForeignFileIsReadCompleteAndWrittenBackUnchanged) {
   db.dataChanged = true;
   ASSERT_TRUE(SaveDatabase(db, settings, prompts));
   EXPECT_FALSE(db.dataChanged);
-  EXPECT_EQ(FileContents("family.GEN"), original);
+  EXPECT_EQ(dir.Read("family.GEN"), original);
 }
 
 // Saving hands the bytes on a block at a time: together they are the file's bytes exactly, and
@@ -317,9 +317,9 @@ TEST_F(DatabaseFileTest, DamagedFilesAreRefusedAndChangeNothing) {
     if (k.change) k.change(layout);
     Assembled file = Assemble(layout);
     if (k.patch) k.patch(file);
-    WriteFile("damaged.GEN", file.bytes);
+    dir.Write("damaged.GEN", file.bytes);
     prompts.shown.clear();
-    prompts.openChoices = {PathOf("damaged.GEN")};
+    prompts.openChoices = {dir.Path("damaged.GEN")};
     EXPECT_FALSE(OpenDatabase(db, types, prompts));
     EXPECT_EQ(prompts.shown, (std::vector<Shown>{{msg::kDamagedDatabase, true}}));
     ExpectUntouched();
@@ -334,11 +334,11 @@ TEST_F(DatabaseFileTest, EveryTruncationIsRefused) {
 }
 
 TEST_F(DatabaseFileTest, FileThatCannotBeOpenedChangesNothing) {
-  std::filesystem::create_directory(dir / "folder.GEN");
+  std::filesystem::create_directory(dir.path() / "folder.GEN");
   for (const char* name : {"missing.GEN", "folder.GEN"}) {
     SCOPED_TRACE(name);
     prompts.shown.clear();
-    prompts.openChoices = {PathOf(name)};
+    prompts.openChoices = {dir.Path(name)};
     EXPECT_FALSE(OpenDatabase(db, types, prompts));
     EXPECT_EQ(prompts.shown, (std::vector<Shown>{{msg::kCannotOpen, true}}));
     ExpectUntouched();
@@ -353,20 +353,20 @@ TEST_F(DatabaseFileTest, CancelledOpenChangesNothing) {
 }
 
 TEST_F(DatabaseFileTest, AutoOpenReadsTheSettingsFile) {
-  WriteFile("auto.GEN", Assemble(SampleFile()).bytes);
+  dir.Write("auto.GEN", Assemble(SampleFile()).bytes);
   Settings settings;
   settings.autoOpen = true;
-  settings.SetAutoOpenFile(PathOf("auto.GEN"));
+  settings.SetAutoOpenFile(dir.Path("auto.GEN"));
   AutoOpenDatabase(db, settings, types, prompts);
   EXPECT_TRUE(prompts.shown.empty());
   EXPECT_EQ(db.persons.count(), 4);
-  EXPECT_EQ(db.currentFileName, PathOf("auto.GEN"));
+  EXPECT_EQ(db.currentFileName, dir.Path("auto.GEN"));
   EXPECT_TRUE(db.hasFileName);
   EXPECT_FALSE(db.dataChanged);
 }
 
 TEST_F(DatabaseFileTest, AutoOpenFailureGoesOnWithTheUnnamedDatabase) {
-  WriteFile("damaged.GEN", {1, 2, 3});
+  dir.Write("damaged.GEN", {1, 2, 3});
   const struct {
     const char* file;
     int message;
@@ -376,7 +376,7 @@ TEST_F(DatabaseFileTest, AutoOpenFailureGoesOnWithTheUnnamedDatabase) {
     Database fresh;
     prompts.shown.clear();
     Settings settings;
-    settings.SetAutoOpenFile(PathOf(k.file));
+    settings.SetAutoOpenFile(dir.Path(k.file));
     AutoOpenDatabase(fresh, settings, types, prompts);
     EXPECT_EQ(prompts.shown, (std::vector<Shown>{{k.message, true}}));
     EXPECT_EQ(fresh.persons.count(), 0);

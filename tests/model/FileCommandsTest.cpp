@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "ScriptedPrompts.h"
-#include "TempDir.h"
 #include "model/DatabaseFile.h"
 #include "model/Profile.h"
+#include "tests/support/TempFolder.h"
 
 namespace talvikko {
 namespace {
@@ -23,27 +23,27 @@ using test::Shown;
 
 const std::vector<uint8_t> kOldContents = {'o', 'l', 'd'};
 
-class FileCommandsTest : public test::TempDirTest {
+class FileCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    TempDirTest::SetUp();
     auto p = std::make_unique<Person>(1);
     p->Slot(kSlotName).Set("Saved Person");
     db.persons.Append(std::move(p));
     db.dataChanged = true;
   }
   void Name(std::string_view file) {
-    db.currentFileName = PathOf(file);
+    db.currentFileName = dir.Path(file);
     db.hasFileName = true;
   }
   std::vector<uint8_t> Expected() const { return DatabaseFileBytes(db.persons, db.families); }
   std::vector<std::string> Files() const {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     return names;
   }
 
+  test::TempFolder dir;
   Database db;
   Settings settings;
   ScriptedPrompts prompts;
@@ -53,7 +53,7 @@ TEST_F(FileCommandsTest, SaveWritesTheDatabaseAndClearsDataChanged) {
   Name("family.GEN");
   ASSERT_TRUE(SaveDatabase(db, settings, prompts));
   EXPECT_FALSE(db.dataChanged);
-  EXPECT_EQ(FileContents("family.GEN"), Expected());
+  EXPECT_EQ(dir.Read("family.GEN"), Expected());
   EXPECT_EQ(Files(), std::vector<std::string>{"family.GEN"});
 }
 
@@ -65,27 +65,27 @@ TEST_F(FileCommandsTest, BackupTakesTheOldContents) {
   settings.useBackup = true;
   for (const auto& k : cases) {
     SCOPED_TRACE(k.file);
-    EXPECT_EQ(BackupFileName(PathOf(k.file)), PathOf(k.backup));
-    WriteFile(k.file, kOldContents);
-    WriteFile(k.backup, {'s', 't', 'a', 'l', 'e'});
+    EXPECT_EQ(BackupFileName(dir.Path(k.file)), dir.Path(k.backup));
+    dir.Write(k.file, kOldContents);
+    dir.Write(k.backup, {'s', 't', 'a', 'l', 'e'});
     Name(k.file);
     ASSERT_TRUE(SaveDatabase(db, settings, prompts));
-    EXPECT_EQ(FileContents(k.backup), kOldContents);
-    EXPECT_EQ(FileContents(k.file), Expected());
+    EXPECT_EQ(dir.Read(k.backup), kOldContents);
+    EXPECT_EQ(dir.Read(k.file), Expected());
   }
 }
 
 TEST_F(FileCommandsTest, SavingThroughALinkReplacesTheFileItPointsToAndKeepsItsPermissions) {
   settings.useBackup = true;
-  WriteFile("real.gen", kOldContents);
-  std::filesystem::permissions(dir / "real.gen", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-  std::filesystem::create_symlink(dir / "real.gen", dir / "link.gen");
+  dir.Write("real.gen", kOldContents);
+  std::filesystem::permissions(dir.path() / "real.gen", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  std::filesystem::create_symlink(dir.path() / "real.gen", dir.path() / "link.gen");
   Name("link.gen");
   ASSERT_TRUE(SaveDatabase(db, settings, prompts));
-  EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.gen"));
-  EXPECT_EQ(FileContents("real.gen"), Expected());
-  EXPECT_EQ(FileContents("real.BAK"), kOldContents);  // the backup stands beside the real file
-  EXPECT_EQ(std::filesystem::status(dir / "real.gen").permissions(),
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "link.gen"));
+  EXPECT_EQ(dir.Read("real.gen"), Expected());
+  EXPECT_EQ(dir.Read("real.BAK"), kOldContents);  // the backup stands beside the real file
+  EXPECT_EQ(std::filesystem::status(dir.path() / "real.gen").permissions(),
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
@@ -97,7 +97,7 @@ TEST_F(FileCommandsTest, FirstSaveWithBackupHasNothingToRename) {
 }
 
 TEST_F(FileCommandsTest, NoBackupUnlessAsked) {
-  WriteFile("family.GEN", kOldContents);
+  dir.Write("family.GEN", kOldContents);
   Name("family.GEN");
   ASSERT_TRUE(SaveDatabase(db, settings, prompts));
   EXPECT_EQ(Files(), std::vector<std::string>{"family.GEN"});
@@ -119,7 +119,7 @@ TEST_F(FileCommandsTest, SaveAfterNewAsksForAName) {
 }
 
 TEST_F(FileCommandsTest, FailedSaveReportsAndKeepsDataChanged) {
-  std::filesystem::create_directories(dir / "folder.GEN" / "inside");
+  std::filesystem::create_directories(dir.path() / "folder.GEN" / "inside");
   for (const char* file : {"missing/family.GEN", "folder.GEN"}) {
     SCOPED_TRACE(file);
     prompts.shown.clear();
@@ -135,15 +135,15 @@ TEST_F(FileCommandsTest, FailedSaveReportsAndKeepsDataChanged) {
 // alarm ends the child process the test runs it in. Each reader of the program says that
 // the file cannot be opened, or takes the installation values for the profile.
 TEST_F(FileCommandsTest, AFifoOrAFolderIsRefusedAtOnce) {
-  ASSERT_EQ(::mkfifo((dir / "pipe.gen").c_str(), 0600), 0);
-  std::filesystem::create_directory(dir / "folder.gen");
+  ASSERT_EQ(::mkfifo((dir.path() / "pipe.gen").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir.path() / "folder.gen");
   const auto readEach = [&](const char* name) {
     ::alarm(10);
-    std::filesystem::current_path(dir);  // the auto-open name holds at most 40 characters
+    std::filesystem::current_path(dir.path());  // the auto-open name holds at most 40 characters
     StreamTypes types;
     RegisterRecordTypes(types);
     RegisterSettingsType(types);
-    prompts.openChoices = {PathOf(name)};
+    prompts.openChoices = {dir.Path(name)};
     const bool opened = OpenDatabase(db, types, prompts);
     Settings autoOpen;
     autoOpen.autoOpen = true;
@@ -161,9 +161,9 @@ TEST_F(FileCommandsTest, AFifoOrAFolderIsRefusedAtOnce) {
 
 TEST_F(FileCommandsTest, SaveAsThatFailsKeepsTheOldName) {
   Name("family.GEN");
-  prompts.saveChoices = {PathOf("missing/copy.GEN")};
+  prompts.saveChoices = {dir.Path("missing/copy.GEN")};
   EXPECT_FALSE(SaveDatabaseAs(db, prompts));
-  EXPECT_EQ(db.currentFileName, PathOf("family.GEN"));
+  EXPECT_EQ(db.currentFileName, dir.Path("family.GEN"));
   EXPECT_TRUE(db.hasFileName);
   EXPECT_TRUE(db.dataChanged);
   EXPECT_EQ(prompts.shown, (std::vector<Shown>{{msg::kCannotWrite, true}}));
@@ -171,15 +171,15 @@ TEST_F(FileCommandsTest, SaveAsThatFailsKeepsTheOldName) {
 
 TEST_F(FileCommandsTest, SaveAsTakesTheChosenName) {
   Name("family.GEN");
-  WriteFile("family.GEN", kOldContents);
+  dir.Write("family.GEN", kOldContents);
   settings.useBackup = true;
-  prompts.saveChoices = {PathOf("copy.GEN")};
+  prompts.saveChoices = {dir.Path("copy.GEN")};
   ASSERT_TRUE(SaveDatabaseAs(db, prompts));
   EXPECT_EQ(prompts.patterns, std::vector<std::string>{"*.GEN"});
-  EXPECT_EQ(prompts.saveInitials, std::vector<std::string>{PathOf("family.GEN")});
-  EXPECT_EQ(db.currentFileName, PathOf("copy.GEN"));
+  EXPECT_EQ(prompts.saveInitials, std::vector<std::string>{dir.Path("family.GEN")});
+  EXPECT_EQ(db.currentFileName, dir.Path("copy.GEN"));
   EXPECT_FALSE(db.dataChanged);
-  EXPECT_EQ(FileContents("copy.GEN"), Expected());
+  EXPECT_EQ(dir.Read("copy.GEN"), Expected());
   EXPECT_EQ(Files(), (std::vector<std::string>{"copy.GEN", "family.GEN"}));
 }
 
@@ -194,20 +194,20 @@ TEST_F(FileCommandsTest, CancelledSaveAsChangesNothing) {
 TEST_F(FileCommandsTest, AnswerNoStillWritesTheProfile) {
   Name("family.GEN");
   prompts.saveQuestion = {SaveAnswer::kNo};
-  EXPECT_TRUE(AskToSave(db, settings, prompts, dir / kProfileFileName));
+  EXPECT_TRUE(AskToSave(db, settings, prompts, dir.path() / kProfileFileName));
   EXPECT_EQ(prompts.saveQuestionsAsked, 1);
   EXPECT_TRUE(db.dataChanged);
   EXPECT_EQ(Files(), std::vector<std::string>{kProfileFileName});
-  EXPECT_EQ(FileContents(kProfileFileName), ProfileBytes(settings));
+  EXPECT_EQ(dir.Read(kProfileFileName), ProfileBytes(settings));
 }
 
 TEST_F(FileCommandsTest, AnswerYesSaves) {
   Name("family.GEN");
   prompts.saveQuestion = {SaveAnswer::kYes};
-  EXPECT_TRUE(AskToSave(db, settings, prompts, dir / kProfileFileName));
+  EXPECT_TRUE(AskToSave(db, settings, prompts, dir.path() / kProfileFileName));
   EXPECT_FALSE(db.dataChanged);
-  EXPECT_EQ(FileContents("family.GEN"), Expected());
-  EXPECT_TRUE(Exists(kProfileFileName));
+  EXPECT_EQ(dir.Read("family.GEN"), Expected());
+  EXPECT_TRUE(dir.Exists(kProfileFileName));
 }
 
 // The command that asked stops, the data stay changed and the old file stays; the profile is
@@ -224,10 +224,10 @@ TEST_F(FileCommandsTest, CancelledOrFailedSaveStopsTheCommand) {
       {"cancel", "family.GEN", false, SaveAnswer::kCancel, std::nullopt, {}},
       {"save fails", "missing/family.GEN", false, SaveAnswer::kYes, std::nullopt, {{msg::kCannotWrite, true}}},
       {"Save As cancelled", nullptr, false, SaveAnswer::kYes, std::nullopt, {}},
-      {"Save As fails", nullptr, false, SaveAnswer::kYes, PathOf("missing/x.GEN"), {{msg::kCannotWrite, true}}},
+      {"Save As fails", nullptr, false, SaveAnswer::kYes, dir.Path("missing/x.GEN"), {{msg::kCannotWrite, true}}},
       {"automatic save fails", "missing/family.GEN", true, std::nullopt, std::nullopt, {{msg::kCannotWrite, true}}},
   };
-  WriteFile("family.GEN", kOldContents);
+  dir.Write("family.GEN", kOldContents);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     prompts = {};
@@ -237,13 +237,13 @@ TEST_F(FileCommandsTest, CancelledOrFailedSaveStopsTheCommand) {
     settings.autoSave = c.autoSave;
     if (c.answer) prompts.saveQuestion = {*c.answer};
     if (!c.named) prompts.saveChoices = {c.saveAs};
-    std::filesystem::remove(dir / kProfileFileName);
+    std::filesystem::remove(dir.path() / kProfileFileName);
 
-    EXPECT_FALSE(AskToSave(db, settings, prompts, dir / kProfileFileName));
+    EXPECT_FALSE(AskToSave(db, settings, prompts, dir.path() / kProfileFileName));
     EXPECT_TRUE(db.dataChanged);
     EXPECT_EQ(db.persons.count(), 1);
     EXPECT_EQ(prompts.shown, c.shown);
-    EXPECT_EQ(FileContents("family.GEN"), kOldContents);
+    EXPECT_EQ(dir.Read("family.GEN"), kOldContents);
     EXPECT_EQ(Files(), (std::vector<std::string>{"family.GEN", kProfileFileName}));
     if (!c.named) {
       EXPECT_EQ(db.currentFileName, "NONAME.GEN");
@@ -253,19 +253,19 @@ TEST_F(FileCommandsTest, CancelledOrFailedSaveStopsTheCommand) {
 
 TEST_F(FileCommandsTest, AutoSaveWithoutANameAsksSaveAs) {
   settings.autoSave = true;
-  prompts.saveChoices = {PathOf("chosen.GEN")};
-  EXPECT_TRUE(AskToSave(db, settings, prompts, dir / kProfileFileName));
+  prompts.saveChoices = {dir.Path("chosen.GEN")};
+  EXPECT_TRUE(AskToSave(db, settings, prompts, dir.path() / kProfileFileName));
   EXPECT_EQ(prompts.saveQuestionsAsked, 0);
   EXPECT_EQ(prompts.saveInitials, std::vector<std::string>{"NONAME.GEN"});
-  EXPECT_EQ(FileContents("chosen.GEN"), Expected());
+  EXPECT_EQ(dir.Read("chosen.GEN"), Expected());
   EXPECT_FALSE(db.dataChanged);
-  EXPECT_TRUE(Exists(kProfileFileName));
+  EXPECT_TRUE(dir.Exists(kProfileFileName));
 }
 
 TEST_F(FileCommandsTest, NothingChangedOnlyWritesTheProfile) {
   Name("family.GEN");
   db.dataChanged = false;
-  EXPECT_TRUE(AskToSave(db, settings, prompts, dir / kProfileFileName));
+  EXPECT_TRUE(AskToSave(db, settings, prompts, dir.path() / kProfileFileName));
   EXPECT_EQ(prompts.saveQuestionsAsked, 0);
   EXPECT_EQ(Files(), std::vector<std::string>{kProfileFileName});
 }

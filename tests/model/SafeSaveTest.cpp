@@ -14,10 +14,10 @@
 
 #include "FailingFileCalls.h"
 #include "ScriptedPrompts.h"
-#include "TempDir.h"
 #include "model/DatabaseFile.h"
 #include "model/FileBytes.h"
 #include "model/Profile.h"
+#include "tests/support/TempFolder.h"
 
 namespace talvikko {
 namespace {
@@ -30,32 +30,32 @@ using test::Shown;
 const std::vector<uint8_t> kOldDatabase = {'o', 'l', 'd'};
 const std::vector<uint8_t> kOldBackup = {'o', 'l', 'd', 'e', 'r'};
 
-class SafeSaveTest : public test::TempDirTest {
+class SafeSaveTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    TempDirTest::SetUp();
     for (int i = 1; i <= 3; ++i) {
       auto p = std::make_unique<Person>(i);
       p->Slot(kSlotName).Set("Person " + std::to_string(i));
       db.persons.Append(std::move(p));
     }
-    db.currentFileName = PathOf("family.GEN");
+    db.currentFileName = dir.Path("family.GEN");
     db.hasFileName = true;
     db.dataChanged = true;
     settings.useBackup = true;
   }
   void WriteOldFiles() {
-    WriteFile("family.GEN", kOldDatabase);
-    WriteFile("family.BAK", kOldBackup);
+    dir.Write("family.GEN", kOldDatabase);
+    dir.Write("family.BAK", kOldBackup);
   }
   // Every file of the folder with its contents: whatever a failed save must leave as it was.
   std::map<std::string, std::vector<uint8_t>> Folder() const {
     std::map<std::string, std::vector<uint8_t>> files;
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-      files[entry.path().filename()] = FileContents(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      files[entry.path().filename()] = dir.Read(entry.path().filename().string());
     return files;
   }
 
+  test::TempFolder dir;
   Database db;
   Settings settings;
   ScriptedPrompts prompts;
@@ -73,8 +73,8 @@ TEST_F(SafeSaveTest, EveryFailingCallOfASaveWithBackupLeavesBothFilesAsTheyWere)
       const ScopedFileCalls installed(counting);
       ASSERT_TRUE(SaveDatabase(db, settings, prompts));
     }
-    EXPECT_EQ(FileContents("family.GEN"), DatabaseFileBytes(db.persons, db.families));
-    EXPECT_EQ(FileContents("family.BAK"), kOldDatabase);
+    EXPECT_EQ(dir.Read("family.GEN"), DatabaseFileBytes(db.persons, db.families));
+    EXPECT_EQ(dir.Read("family.BAK"), kOldDatabase);
     EXPECT_EQ(Folder().size(), 2u);
 
     int failures = 0;
@@ -105,11 +105,11 @@ TEST_F(SafeSaveTest, EveryFailingCallOfASaveWithBackupLeavesBothFilesAsTheyWere)
 }
 
 TEST_F(SafeSaveTest, AProfileThatCannotBeWrittenStaysWhole) {
-  const std::filesystem::path profile = dir / kProfileFileName;
+  const std::filesystem::path profile = dir.path() / kProfileFileName;
   Settings old;
   old.sortOrder = 3;
   SaveProfile(old, profile);
-  const std::vector<uint8_t> before = FileContents(kProfileFileName);
+  const std::vector<uint8_t> before = dir.Read(kProfileFileName);
   for (Call call : {Call::kOpen, Call::kWrite, Call::kFsync, Call::kClose, Call::kRename}) {
     SCOPED_TRACE(test::CallName(call));
     FailingFileCalls failing;
@@ -121,24 +121,24 @@ TEST_F(SafeSaveTest, AProfileThatCannotBeWrittenStaysWhole) {
     EXPECT_EQ(Folder(), (std::map<std::string, std::vector<uint8_t>>{{kProfileFileName, before}}));
   }
   SaveProfile(settings, profile);
-  EXPECT_EQ(FileContents(kProfileFileName), ProfileBytes(settings));
+  EXPECT_EQ(dir.Read(kProfileFileName), ProfileBytes(settings));
 }
 
 TEST_F(SafeSaveTest, APlantedLinkBesideTheDatabaseIsNeverWrittenThrough) {
   WriteOldFiles();
-  WriteFile("victim", {'v'});
+  dir.Write("victim", {'v'});
   for (const char* planted : {"family.GEN.tmp", ".family.GEN.tmp", "family.tmp"})
-    std::filesystem::create_symlink(dir / "victim", dir / planted);
+    std::filesystem::create_symlink(dir.path() / "victim", dir.path() / planted);
   ASSERT_TRUE(SaveDatabase(db, settings, prompts));
-  EXPECT_EQ(FileContents("victim"), std::vector<uint8_t>{'v'});
-  EXPECT_EQ(FileContents("family.GEN"), DatabaseFileBytes(db.persons, db.families));
-  EXPECT_TRUE(std::filesystem::is_symlink(dir / "family.GEN.tmp"));
+  EXPECT_EQ(dir.Read("victim"), std::vector<uint8_t>{'v'});
+  EXPECT_EQ(dir.Read("family.GEN"), DatabaseFileBytes(db.persons, db.families));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "family.GEN.tmp"));
 }
 
 TEST_F(SafeSaveTest, TheFirstSaveWithBackupsKeepsAnOlderBackup) {
-  WriteFile("family.BAK", kOldBackup);
+  dir.Write("family.BAK", kOldBackup);
   ASSERT_TRUE(SaveDatabase(db, settings, prompts));
-  EXPECT_EQ(FileContents("family.BAK"), kOldBackup);
+  EXPECT_EQ(dir.Read("family.BAK"), kOldBackup);
   EXPECT_EQ(Folder().size(), 2u);
 }
 
@@ -166,7 +166,7 @@ TEST_F(SafeSaveTest, AFileSizeLimitIsAReportedWriteError) {
     ::setrlimit(RLIMIT_FSIZE, &limit);
     const bool saved = SaveDatabase(db, settings, prompts);
     const bool reported = prompts.shown == std::vector<Shown>{{msg::kCannotWrite, true}};
-    return !saved && reported && Folder().size() == 2 && FileContents("family.GEN") == kOldDatabase;
+    return !saved && reported && Folder().size() == 2 && dir.Read("family.GEN") == kOldDatabase;
   };
   EXPECT_EXIT(std::exit(saveOverTheLimit() ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }

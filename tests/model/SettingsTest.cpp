@@ -7,10 +7,10 @@
 
 #include "ByteBuilder.h"
 #include "ScriptedPrompts.h"
-#include "TempDir.h"
 #include "model/DatabaseFile.h"
 #include "model/Profile.h"
 #include "model/Settings.h"
+#include "tests/support/TempFolder.h"
 
 namespace talvikko {
 namespace {
@@ -148,33 +148,34 @@ TEST(Profile, BytesAfterTheRecordAreNotRead) {
   EXPECT_EQ(*read, Changed());
 }
 
-class ProfileFileTest : public test::TempDirTest {
+class ProfileFileTest : public ::testing::Test {
  protected:
+  test::TempFolder dir;
   StreamTypes types = SettingsTypes();
 };
 
 TEST_F(ProfileFileTest, MissingReadAndDamaged) {
-  const LoadedProfile missing = LoadProfile(dir / kProfileFileName, types);
+  const LoadedProfile missing = LoadProfile(dir.path() / kProfileFileName, types);
   EXPECT_EQ(missing.status, ProfileStatus::kMissing);
   EXPECT_EQ(missing.settings, Settings());
 
-  SaveProfile(Changed(), dir / kProfileFileName);
-  EXPECT_EQ(FileContents(kProfileFileName).size(), 331u);
-  const LoadedProfile read = LoadProfile(dir / kProfileFileName, types);
+  SaveProfile(Changed(), dir.path() / kProfileFileName);
+  EXPECT_EQ(dir.Read(kProfileFileName).size(), 331u);
+  const LoadedProfile read = LoadProfile(dir.path() / kProfileFileName, types);
   EXPECT_EQ(read.status, ProfileStatus::kRead);
   EXPECT_EQ(read.settings, Changed());
 
   const std::vector<uint8_t> damaged[] = {{}, {0xEA}, ByteBuilder().Words({1001, 1}).bytes,
                                           ByteBuilder().Words({1004, 0, 10, 5}).bytes};
   for (const auto& bytes : damaged) {
-    WriteFile(kProfileFileName, bytes);
-    const LoadedProfile loaded = LoadProfile(dir / kProfileFileName, types);
+    dir.Write(kProfileFileName, bytes);
+    const LoadedProfile loaded = LoadProfile(dir.path() / kProfileFileName, types);
     EXPECT_EQ(loaded.status, ProfileStatus::kDamaged) << bytes.size() << " bytes";
     EXPECT_EQ(loaded.settings, Settings());
   }
 
-  WriteFile(kProfileFileName, ByteBuilder().Word(1002).bytes);
-  EXPECT_EQ(LoadProfile(dir / kProfileFileName, types).status, ProfileStatus::kRead);
+  dir.Write(kProfileFileName, ByteBuilder().Word(1002).bytes);
+  EXPECT_EQ(LoadProfile(dir.path() / kProfileFileName, types).status, ProfileStatus::kRead);
 }
 
 // A profile that cannot be written loses only this run's preferences: the command that wrote
@@ -184,10 +185,10 @@ TEST_F(ProfileFileTest, AProfileThatCannotBeWrittenStopsNoCommandAndIsNotReporte
   db.dataChanged = true;
   test::ScriptedPrompts prompts;
   prompts.saveQuestion.push_back(SaveAnswer::kNo);
-  EXPECT_TRUE(AskToSave(db, Settings(), prompts, dir / "missing" / kProfileFileName));
+  EXPECT_TRUE(AskToSave(db, Settings(), prompts, dir.path() / "missing" / kProfileFileName));
   EXPECT_TRUE(prompts.shown.empty());
   EXPECT_EQ(prompts.beeps, 0);
-  EXPECT_FALSE(Exists("missing"));
+  EXPECT_FALSE(dir.Exists("missing"));
 }
 
 }  // namespace

@@ -3,17 +3,17 @@
 
 #include "platform/FileDialogs.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Messages.h"
 #include "tests/support/ScriptedSeam.h"
+#include "tests/support/TempFolder.h"
 
 namespace talvikko {
 namespace {
@@ -22,17 +22,14 @@ using testing::ScriptedSeam;
 
 class FileDialogsTest : public ::testing::Test {
  protected:
-  QString Path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+  QString Path(const char* name) const { return QString::fromStdString(dir.Path(name)); }
   std::string PathText(const char* name) const { return QFile::encodeName(Path(name)).toStdString(); }
-  void Touch(const char* name) const {
-    QFile file(Path(name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  }
+  void Touch(const char* name) const { dir.Write(name, ""); }
   QString ReplaceQuestion(const char* name) const {
     return Path(name) + "\nThis file already exists. Do you want to replace it ?";
   }
 
-  QTemporaryDir dir;
+  test::TempFolder dir;
 };
 
 TEST_F(FileDialogsTest, ATypedNameWithoutExtensionGetsTheDialogs) {
@@ -67,8 +64,7 @@ TEST_F(FileDialogsTest, ATypedPatternFiltersAndNamesNoFile) {
     // The dialog came back with the typed pattern as its filter, in the folder it was typed in.
     EXPECT_EQ(seam.LastPattern(), typed);
     EXPECT_EQ(seam.LastProposed(), Path(typed));
-    EXPECT_TRUE(dir.isValid());
-    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 
     ScriptedSeam open;
     open.ExpectOpenFile(Path(typed)).ExpectOpenFile(Path("family.GED"));

@@ -5,7 +5,6 @@
 #include "platform/ProgramManager.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -20,24 +19,9 @@ namespace {
 using testing::DdeClient;
 using testing::TempHome;
 
-QByteArray Contents(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteExecutable(const QString& path) {
-  QDir().mkpath(QFileInfo(path).path());
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("#!/bin/sh\n");
-  f.close();
-  f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
-}
-
 // A path that cannot become a folder, even for the superuser: it lies under a file.
 QString Blocked(const TempHome& home, const QString& name) {
-  QFile file(home.Path(QStringLiteral("a-file")));
-  file.open(QIODevice::WriteOnly);
+  home.Write(home.Path(QStringLiteral("a-file")), "");
   return home.Path(QStringLiteral("a-file/") + name);
 }
 
@@ -47,7 +31,7 @@ class ProgramManagerTest : public ::testing::Test {
     atoms = GlobalAtomsInUse();
     blocks = GlobalBlocksInUse();
     program = QDir(home.Home()).filePath(QStringLiteral("TALVIK/talvik"));
-    WriteExecutable(program);
+    home.WriteProgram(program, "#!/bin/sh\n");
   }
   void TearDown() override {
     EXPECT_EQ(GlobalAtomsInUse(), atoms);
@@ -102,33 +86,32 @@ TEST_F(ProgramManagerTest, CreateGroupAndAddItemMakeTheMenuFolderAndItsEntry) {
   const QString directory = home.DataHome() + QStringLiteral("/desktop-directories/progman-talvik.directory");
   const QString menu = home.ConfigHome() + QStringLiteral("/menus/applications-merged/progman-talvik.menu");
   const QString entry = home.DataHome() + QStringLiteral("/applications/progman-talvik-talvikko.desktop");
-  EXPECT_EQ(Contents(directory), "[Desktop Entry]\nType=Directory\nName=Talvik\n");
-  EXPECT_TRUE(Contents(menu).contains("<Directory>progman-talvik.directory</Directory>"));
-  EXPECT_TRUE(Contents(menu).contains("<Filename>progman-talvik-talvikko.desktop</Filename>"));
+  EXPECT_EQ(home.Read(directory), "[Desktop Entry]\nType=Directory\nName=Talvik\n");
+  EXPECT_TRUE(home.Read(menu).contains("<Directory>progman-talvik.directory</Directory>"));
+  EXPECT_TRUE(home.Read(menu).contains("<Filename>progman-talvik-talvikko.desktop</Filename>"));
   const QByteArray dir = QFileInfo(program).path().toUtf8();
-  EXPECT_EQ(Contents(entry), "[Desktop Entry]\nType=Application\nName=Talvikko\nExec=\"" + program.toUtf8() +
+  EXPECT_EQ(home.Read(entry), "[Desktop Entry]\nType=Application\nName=Talvikko\nExec=\"" + program.toUtf8() +
                                  "\"\nPath=" + dir + "\nTerminal=false\n");
   // The answer to the terminate.
   EXPECT_TRUE(client.terminated);
 }
 
 TEST_F(ProgramManagerTest, IconBesideTheProgramTitleAndWorkingFolderFromTheCommand) {
-  QFile icon(program + QStringLiteral(".png"));
-  ASSERT_TRUE(icon.open(QIODevice::WriteOnly));
-  icon.close();
+  const QString icon = program + QStringLiteral(".png");
+  home.Write(icon, "");
   ASSERT_TRUE(client.Initiate());
   EXPECT_EQ(client.Execute("[creategroup(Talvik)][additem(" + program.toStdString() + ")]"), dde::kAckPositive);
   EXPECT_EQ(client.Execute("[additem(" + program.toStdString() + ",Second,/usr/share/x.png,0,1,2,/tmp)]"),
             dde::kAckPositive);
   client.Terminate();
-  const QByteArray first = Contents(Entry(QStringLiteral("Talvik"), QStringLiteral("talvik")));
+  const QByteArray first = home.Read(Entry(QStringLiteral("Talvik"), QStringLiteral("talvik")));
   EXPECT_TRUE(first.contains("\nName=talvik\n")) << first.constData();
-  EXPECT_TRUE(first.contains("\nIcon=" + icon.fileName().toUtf8() + "\n")) << first.constData();
-  const QByteArray second = Contents(Entry(QStringLiteral("Talvik"), QStringLiteral("Second")));
+  EXPECT_TRUE(first.contains("\nIcon=" + icon.toUtf8() + "\n")) << first.constData();
+  const QByteArray second = home.Read(Entry(QStringLiteral("Talvik"), QStringLiteral("Second")));
   EXPECT_TRUE(second.contains("\nIcon=/usr/share/x.png\n")) << second.constData();
   EXPECT_TRUE(second.contains("\nPath=/tmp\n")) << second.constData();
   // The folder's menu lists both.
-  const QByteArray menu = Contents(DesktopMenu::OfUser().MenuFile(QStringLiteral("Talvik")));
+  const QByteArray menu = home.Read(DesktopMenu::OfUser().MenuFile(QStringLiteral("Talvik")));
   EXPECT_TRUE(menu.contains("<Filename>progman-talvik-talvik.desktop</Filename>"));
   EXPECT_TRUE(menu.contains("<Filename>progman-talvik-second.desktop</Filename>"));
 }
@@ -141,7 +124,7 @@ TEST_F(ProgramManagerTest, MakingAgainReplacesAndListsTheItemOnce) {
     EXPECT_EQ(client.Execute("[CreateGroup(TALVIK)]" + add), dde::kAckPositive);
   }
   client.Terminate();
-  const QByteArray menu = Contents(DesktopMenu::OfUser().MenuFile(QStringLiteral("Talvik")));
+  const QByteArray menu = home.Read(DesktopMenu::OfUser().MenuFile(QStringLiteral("Talvik")));
   EXPECT_EQ(menu.count("<Filename>"), 1);
   EXPECT_EQ(QDir(home.DataHome() + QStringLiteral("/applications")).entryList(QDir::Files).size(), 1);
 }
@@ -159,9 +142,8 @@ TEST_F(ProgramManagerTest, NamesStayInsideTheMenuFolders) {
 
 TEST_F(ProgramManagerTest, CommandsItCannotCarryOutAreRefused) {
   ASSERT_TRUE(client.Initiate());
-  QFile plain(home.Path(QStringLiteral("not-a-program")));
-  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
-  plain.close();
+  const QString plain = home.Path(QStringLiteral("not-a-program"));
+  home.Write(plain, "");
   const std::string p = program.toStdString();
   struct Case {
     const char* why;
@@ -175,7 +157,7 @@ TEST_F(ProgramManagerTest, CommandsItCannotCarryOutAreRefused) {
       {"empty name", "[creategroup(\"\")]"},
       {"too many arguments", "[creategroup(a,b,c)]"},
       {"program not there", "[creategroup(Talvik)][additem(" + p + "-gone)]"},
-      {"program not executable", "[creategroup(Talvik)][additem(" + plain.fileName().toStdString() + ")]"},
+      {"program not executable", "[creategroup(Talvik)][additem(" + plain.toStdString() + ")]"},
       {"relative program", "[creategroup(Talvik)][additem(TALVIK/talvik)]"},
       {"folder is no program", "[creategroup(Talvik)][additem(" + home.Home().toStdString() + ")]"},
       {"title with a control character", "[creategroup(Talvik)][additem(" + p + ",\"a\x01\")]"},

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -25,6 +24,7 @@
 #include "setup/SetupPages.h"
 #include "shell/Application.h"
 #include "tests/support/ScriptedSeam.h"
+#include "tests/support/TempFolder.h"
 
 namespace talvikko {
 namespace {
@@ -90,10 +90,10 @@ class GeneralSetupTest : public ::testing::Test {
     return s;
   }
 
-  std::filesystem::path ProfileIn(const char* name) const { return std::filesystem::path(dir.path().toStdString()) / name; }
+  std::filesystem::path ProfileIn(const char* name) const { return dir.Path(name); }
   void LoadFrom(const std::filesystem::path& path) { app.settings() = LoadProfile(path, app.state().streamTypes).settings; }
 
-  QTemporaryDir dir;
+  test::TempFolder dir;
   ScriptedSeam seam;
   App app;
   std::unique_ptr<GeneralSetupDialog> dialog;

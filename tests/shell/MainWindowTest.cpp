@@ -5,12 +5,10 @@
 #include <QKeyEvent>
 #include <QWidget>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 
 #include "entry/FamilyEditDialog.h"
 #include "model/DatabaseFile.h"
-#include "model/FileBytes.h"
 #include "model/Profile.h"
 #include "platform/Bitmaps.h"
 #include "resources/ids/EntryIds.h"
@@ -22,34 +20,25 @@
 #include "shell/Application.h"
 #include "shell/Messages.h"
 #include "tests/support/ScriptedSeam.h"
+#include "tests/support/TempFolder.h"
 
 namespace talvikko {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_view_literals;
 namespace cmd = menu_id::main;
 using testing::ScriptedSeam;
 
 class MainWindowTest : public ::testing::Test {
  protected:
-  MainWindowTest() : dir(fs::temp_directory_path() / ("talvik-shell-" + std::to_string(::getpid()) + "-" + Name())) {
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    previousDir = fs::current_path();
-    fs::current_path(dir);
-    app.state().profilePath = dir / kProfileFileName;
-  }
-  ~MainWindowTest() override {
-    fs::current_path(previousDir);
-    fs::remove_all(dir);
-  }
-  static std::string Name() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
-  QString Path(const char* name) const { return QString::fromStdString((dir / name).string()); }
+  MainWindowTest() { app.state().profilePath = dir.Path(kProfileFileName); }
+  QString Path(const char* name) const { return QString::fromStdString(dir.Path(name)); }
 
   void WriteProfile(const Settings& s) { SaveProfile(s, app.state().profilePath); }
 
-  fs::path dir;
-  fs::path previousDir;
+  test::TempFolder dir;
+  test::ScopedWorkingFolder inside{dir.path()};
   ScriptedSeam seam;
   App app;
 };
@@ -92,7 +81,7 @@ TEST_F(MainWindowTest, SaveAsRightAfterStartWritesTheEmptyDatabase) {
   MainWindow w(app);
   seam.ExpectSaveFile(Path("empty.gen"));
   w.SendCommand(cmd::kSaveAs);
-  EXPECT_EQ(ReadFileBytes(dir / "empty.gen"),
+  EXPECT_EQ(dir.Read("empty.gen"),
             (std::vector<uint8_t>{0xEC, 0x03, 0, 0, 10, 0, 5, 0, 0xED, 0x03, 0, 0, 10, 0, 5, 0}));
   EXPECT_EQ(seam.LastPattern(), "*.GEN");
   EXPECT_EQ(w.windowTitle(), Path("EMPTY.GEN").toUpper());
@@ -102,21 +91,21 @@ TEST_F(MainWindowTest, SaveAsGivesATypedNameTheDatabaseExtension) {
   MainWindow w(app);
   seam.ExpectSaveFile(Path("mytree"));
   w.SendCommand(cmd::kSaveAs);
-  EXPECT_TRUE(fs::exists(dir / "mytree.GEN"));
-  EXPECT_FALSE(fs::exists(dir / "mytree"));
-  EXPECT_EQ(app.db().currentFileName, (dir / "mytree.GEN").string());
+  EXPECT_TRUE(dir.Exists("mytree.GEN"));
+  EXPECT_FALSE(dir.Exists("mytree"));
+  EXPECT_EQ(app.db().currentFileName, dir.Path("mytree.GEN"));
   EXPECT_EQ(w.windowTitle(), Path("MYTREE.GEN").toUpper());
 }
 
 TEST_F(MainWindowTest, CaptionShowsCapitalsWhileTheFileNameKeepsItsCase) {
   Database saved;
   saved.persons.Append(std::make_unique<Person>(1));
-  ASSERT_TRUE(ReplaceFileBytes(dir / "family.gen", DatabaseFileBytes(saved.persons, saved.families)));
+  dir.Write("family.gen", DatabaseFileBytes(saved.persons, saved.families));
   MainWindow w(app);
   seam.ExpectOpenFile(Path("family.gen"));
   w.SendCommand(cmd::kOpen);
   EXPECT_EQ(w.windowTitle(), Path("family.gen").toUpper());
-  EXPECT_EQ(app.db().currentFileName, (dir / "family.gen").string());
+  EXPECT_EQ(app.db().currentFileName, dir.Path("family.gen"));
   EXPECT_EQ(app.db().persons.count(), 1);
 
   // Save writes where the file really is and leaves the caption alone.
@@ -125,11 +114,11 @@ TEST_F(MainWindowTest, CaptionShowsCapitalsWhileTheFileNameKeepsItsCase) {
   w.SendCommand(cmd::kSave);
   EXPECT_FALSE(app.db().dataChanged);
   EXPECT_EQ(w.windowTitle(), "unchanged");
-  EXPECT_FALSE(fs::exists(dir / "FAMILY.GEN"));
+  EXPECT_FALSE(dir.Exists("FAMILY.GEN"));
 }
 
 TEST_F(MainWindowTest, AFileThatCannotBeReadKeepsTheDatabaseAndTheProgramRunning) {
-  std::ofstream(dir / "damaged.gen", std::ios::binary) << "\xEC\x03\x05\x00garbage";
+  dir.Write("damaged.gen", "\xEC\x03\x05\x00garbage"sv);
   MainWindow w(app);
   app.db().persons.Append(std::make_unique<Person>(1));
   seam.ExpectOpenFile(Path("missing.gen")).ExpectMessage("The file cannot be opened");
@@ -153,13 +142,12 @@ TEST_F(MainWindowTest, ClosingStoresThePlaceAndWritesTheProfileEvenWhenNotSaving
   QObject::connect(&w, &MainWindow::Closed, [&] { closed = true; });
   w.SendCommand(cmd::kExit);
   EXPECT_TRUE(closed);
-  const auto bytes = ReadFileBytes(dir / kProfileFileName);
-  ASSERT_TRUE(bytes);
-  ASSERT_EQ(bytes->size(), 331u);
-  EXPECT_EQ((*bytes)[0] | ((*bytes)[1] << 8), 1002);
-  const LoadedProfile back = LoadProfile(dir / kProfileFileName, app.state().streamTypes);
+  const std::vector<uint8_t> bytes = dir.Read(kProfileFileName);
+  ASSERT_EQ(bytes.size(), 331u);
+  EXPECT_EQ(bytes[0] | (bytes[1] << 8), 1002);
+  const LoadedProfile back = LoadProfile(dir.Path(kProfileFileName), app.state().streamTypes);
   EXPECT_EQ(back.settings.mainWindowRect, (WindowRect{100, 120, 400, 320}));
-  EXPECT_FALSE(fs::exists(dir / "NONAME.GEN"));
+  EXPECT_FALSE(dir.Exists("NONAME.GEN"));
   EXPECT_EQ(app.help().lastCommand(), HelpCommand::Quit);
 }
 
@@ -170,12 +158,12 @@ class UnsavedChangesTest : public MainWindowTest {
     Database saved;
     saved.persons.Append(std::make_unique<Person>(1));
     onDisk = DatabaseFileBytes(saved.persons, saved.families);
-    EXPECT_TRUE(ReplaceFileBytes(dir / "kept.gen", onDisk));
+    dir.Write("kept.gen", onDisk);
     QObject::connect(&w, &MainWindow::Closed, [this] { closed = true; });
     w.show();
     app.db().persons.Append(std::make_unique<Person>(1));
     app.db().persons.Append(std::make_unique<Person>(2));
-    app.db().currentFileName = (dir / "kept.gen").string();
+    app.db().currentFileName = dir.Path("kept.gen");
     app.db().hasFileName = true;
     app.db().dataChanged = true;
   }
@@ -183,8 +171,8 @@ class UnsavedChangesTest : public MainWindowTest {
   void ExpectNothingChanged() {
     EXPECT_EQ(app.db().persons.count(), 2);
     EXPECT_TRUE(app.db().dataChanged);
-    EXPECT_EQ(app.db().currentFileName, (dir / "kept.gen").string());
-    EXPECT_EQ(ReadFileBytes(dir / "kept.gen"), onDisk);
+    EXPECT_EQ(app.db().currentFileName, dir.Path("kept.gen"));
+    EXPECT_EQ(dir.Read("kept.gen"), onDisk);
     EXPECT_FALSE(closed);
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(seam.AllStepsTaken());
@@ -211,25 +199,25 @@ TEST_F(UnsavedChangesTest, CancelEscapeAndTheCloseBoxOnTheSaveQuestionStopTheCom
   for (const auto& [way, act] : ways) {
     for (int command : kCommandsThatAsk) {
       SCOPED_TRACE(std::string(way) + " " + std::to_string(command));
-      fs::remove(dir / kProfileFileName);
+      fs::remove(dir.Path(kProfileFileName));
       seam.ExpectDialog("SAVEQUESTION", act);
       w.SendCommand(command);
       ExpectNothingChanged();
-      EXPECT_TRUE(fs::exists(dir / kProfileFileName));  // written whatever the answer
+      EXPECT_TRUE(dir.Exists(kProfileFileName));  // written whatever the answer
     }
   }
 }
 
 TEST_F(UnsavedChangesTest, ASaveThatFailsKeepsTheProgramRunningWithTheData) {
-  app.db().currentFileName = (dir / "gone" / "kept.gen").string();
+  app.db().currentFileName = dir.Path("gone/kept.gen");
   for (int command : kCommandsThatAsk) {
     SCOPED_TRACE(command);
     seam.ExpectDialogPress("SAVEQUESTION", ctl::savequestion::kYes)
         .ExpectMessage("The file could not be written; the data have not been saved");
     w.SendCommand(command);
-    app.db().currentFileName = (dir / "kept.gen").string();
+    app.db().currentFileName = dir.Path("kept.gen");
     ExpectNothingChanged();
-    app.db().currentFileName = (dir / "gone" / "kept.gen").string();
+    app.db().currentFileName = dir.Path("gone/kept.gen");
   }
   seam.ExpectDialogPress("SAVEQUESTION", ctl::savequestion::kCancel);
   EXPECT_FALSE(w.close());
@@ -239,7 +227,7 @@ TEST_F(UnsavedChangesTest, OnlyNoDiscards) {
   seam.ExpectDialogPress("SAVEQUESTION", ctl::savequestion::kNo);
   w.SendCommand(menu_id::main::kNew);
   EXPECT_EQ(app.db().persons.count(), 0);
-  EXPECT_EQ(ReadFileBytes(dir / "kept.gen"), onDisk);
+  EXPECT_EQ(dir.Read("kept.gen"), onDisk);
 }
 
 TEST_F(MainWindowTest, ThePlaceOfTheLastRunIsTakenAgain) {
@@ -255,7 +243,7 @@ TEST_F(MainWindowTest, AutoOpenFileIsOpenedAtStartOrReportedMissing) {
   Database saved;
   saved.persons.Append(std::make_unique<Person>(1));
   saved.persons.Append(std::make_unique<Person>(2));
-  ASSERT_TRUE(ReplaceFileBytes(dir / "sample.gen", DatabaseFileBytes(saved.persons, saved.families)));
+  dir.Write("sample.gen", DatabaseFileBytes(saved.persons, saved.families));
   Settings s;
   s.autoOpen = true;
   s.SetAutoOpenFile("sample.gen");
@@ -266,7 +254,7 @@ TEST_F(MainWindowTest, AutoOpenFileIsOpenedAtStartOrReportedMissing) {
     EXPECT_EQ(w.windowTitle(), "SAMPLE.GEN");
     EXPECT_TRUE(app.db().hasFileName);
   }
-  fs::remove(dir / "sample.gen");
+  fs::remove(dir.Path("sample.gen"));
   seam.ExpectMessage("The auto-open file does not exist");
   MainWindow w(app);
   EXPECT_EQ(app.db().persons.count(), 0);
@@ -275,7 +263,7 @@ TEST_F(MainWindowTest, AutoOpenFileIsOpenedAtStartOrReportedMissing) {
 }
 
 TEST_F(MainWindowTest, DamagedProfileGivesInstallationValuesAndAMessage) {
-  std::ofstream(dir / kProfileFileName, std::ios::binary) << "\x01\x02\x03\x04";
+  dir.Write(kProfileFileName, "\x01\x02\x03\x04"sv);
   seam.ExpectMessage("The profile file is damaged; the installation values are used");
   MainWindow w(app);
   EXPECT_EQ(w.pos(), QPoint(60, 60));
@@ -316,13 +304,13 @@ TEST_F(MainWindowTest, NewAsksToSaveAndEmptiesTheDatabase) {
   app.db().persons.Append(std::make_unique<Person>(1));
   app.db().dataChanged = true;
   app.db().hasFileName = true;
-  app.db().currentFileName = (dir / "kept.gen").string();
+  app.db().currentFileName = dir.Path("kept.gen");
   seam.ExpectDialogPress("SAVEQUESTION", ctl::savequestion::kYes);
   w.SendCommand(cmd::kNew);
-  EXPECT_TRUE(fs::exists(dir / "kept.gen"));
+  EXPECT_TRUE(dir.Exists("kept.gen"));
   EXPECT_EQ(app.db().persons.count(), 0);
   EXPECT_EQ(w.windowTitle(), "NONAME.GEN");
-  EXPECT_TRUE(fs::exists(dir / kProfileFileName));
+  EXPECT_TRUE(dir.Exists(kProfileFileName));
 }
 
 TEST_F(MainWindowTest, DataMenuOpensThePersonDialogAndTheFamilyRelations) {

@@ -1,6 +1,5 @@
 // The Maintenance menu: the general setup and the date conversion open from it.
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "model/Profile.h"
@@ -10,6 +9,7 @@
 #include "shell/Application.h"
 #include "shell/MainWindow.h"
 #include "tests/support/ScriptedSeam.h"
+#include "tests/support/TempFolder.h"
 
 namespace talvikko {
 namespace {
@@ -17,10 +17,10 @@ namespace {
 namespace cmd = menu_id::main;
 
 TEST(MaintenanceMenu, OpensTheGeneralSetupAndTheDateConversion) {
-  QTemporaryDir dir;
+  test::TempFolder dir;
   testing::ScriptedSeam seam;
   App app;
-  app.state().profilePath = dir.filePath(kProfileFileName).toStdString();
+  app.state().profilePath = dir.Path(kProfileFileName);
   MainWindow w(app);
   seam.ExpectDialog("PROFILE_EDIT1", [](Dialog& d) {
     EXPECT_EQ(d.windowTitle(), "General setup");

@@ -5,10 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -25,6 +22,7 @@
 #include "statistics/StatisticsWindow.h"
 #include "tests/support/FamilyBuilder.h"
 #include "tests/support/ScriptedSeam.h"
+#include "tests/support/TempFolder.h"
 
 namespace talvikko::test {
 namespace {
@@ -218,19 +216,16 @@ TEST_F(StatisticsDialogTest, AnotherPrintoutWindowKeepsThePrinterFromOpeningOne)
 
 TEST_F(StatisticsDialogTest, PrintingTheChartWritesAPdfOfOnePage) {
   if (!app.printer().PrintsToPdf()) GTEST_SKIP() << "a system printer is the default";
-  QTemporaryDir dir;
-  const QString previous = QDir::currentPath();
-  QDir::setCurrent(dir.path());
+  TempFolder dir;
+  ScopedWorkingFolder inside(dir.path());
   StatisticsDialog& d = OpenDialog();
   Click(id::kPrinter);
   d.Press(id::kOk);
   Settle();
   ASSERT_NE(d.printoutWindow(), nullptr);
   d.printoutWindow()->SendCommand(menu_id::list_window::kPrint);
-  QFile pdf(dir.filePath("Statistik-print.pdf"));
-  EXPECT_TRUE(pdf.open(QIODevice::ReadOnly));
-  EXPECT_EQ(QString::fromLatin1(pdf.readAll()).count(QRegularExpression("/Type\\s*/Page[^s]")), 1);
-  QDir::setCurrent(previous);
+  EXPECT_TRUE(dir.Exists("Statistik-print.pdf"));
+  EXPECT_EQ(QString::fromLatin1(dir.ReadText("Statistik-print.pdf")).count(QRegularExpression("/Type\\s*/Page[^s]")), 1);
 }
 
 TEST_F(StatisticsDialogTest, HelpOpensItsTopicAndTheCloseBoxClosesTheWindowsToo) {

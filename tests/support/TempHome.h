@@ -5,10 +5,11 @@
 
 #include <QByteArray>
 #include <QDir>
-#include <QTemporaryDir>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include "tests/support/TempFolder.h"
 
 namespace talvikko::testing {
 
@@ -33,7 +34,13 @@ class TempHome {
   TempHome& operator=(const TempHome&) = delete;
 
   // A path inside the temporary folder.
-  QString Path(const QString& relative) const { return QDir(dir_.path()).filePath(relative); }
+  QString Path(const QString& relative) const { return QString::fromStdString(folder_.Path(relative.toStdString())); }
+  // Files inside the temporary folder, written and read whole.
+  void Write(const QString& path, const QByteArray& bytes) const { folder_.Write(path.toStdString(), bytes.toStdString()); }
+  void WriteProgram(const QString& path, const QByteArray& bytes) const {
+    folder_.WriteProgram(path.toStdString(), bytes.toStdString());
+  }
+  QByteArray Read(const QString& path) const { return QByteArray::fromStdString(folder_.ReadText(path.toStdString())); }
   QString Home() const { return Path(QStringLiteral("home")); }
   QString DataHome() const { return Path(QStringLiteral("data")); }
   QString ConfigHome() const { return Path(QStringLiteral("config")); }
@@ -49,7 +56,7 @@ class TempHome {
   }
 
  private:
-  QTemporaryDir dir_;
+  test::TempFolder folder_;
   std::vector<std::pair<const char*, std::optional<QByteArray>>> saved_;
 };
 

@@ -5,11 +5,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "printouts/PrintoutWindow.h"
@@ -17,6 +14,7 @@
 #include "shell/Application.h"
 #include "tests/support/FamilyBuilder.h"
 #include "tests/support/ScriptedSeam.h"
+#include "tests/support/TempFolder.h"
 
 namespace talvikko::test {
 namespace {
@@ -87,14 +85,12 @@ TEST_F(DataValidationCommandTest, TheFindingsOpenTheListingWhichWritesItsTextFil
     for (int x = 0; x < shot.width(); ++x) dark += qGray(shot.pixel(x, y)) < 100;
   EXPECT_GT(dark, 100);
 
-  QTemporaryDir dir;
-  const QString path = dir.filePath("findings.txt");
-  seam.ExpectSaveFile(path).ExpectMessage("Write to file has ended");
+  TempFolder dir;
+  seam.ExpectSaveFile(QString::fromStdString(dir.Path("findings.txt"))).ExpectMessage("Write to file has ended");
   w->SendCommand(cmd::kWriteToFile);
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_EQ(file.readAll(), QByteArray("\r\n\r\n\tHans\r\n\tError in date of birth :\t32 Jan 1960"
-                                       "\r\n\r\n\tHans / Anna\r\n\tThe wife is not female"));
+  ASSERT_TRUE(dir.Exists("findings.txt"));
+  EXPECT_EQ(dir.ReadText("findings.txt"), "\r\n\r\n\tHans\r\n\tError in date of birth :\t32 Jan 1960"
+                                         "\r\n\r\n\tHans / Anna\r\n\tThe wife is not female");
 
   seam.ExpectMessage("You can only open one printout-window at a time");
   RunDataValidation(nullptr, app);
@@ -110,18 +106,15 @@ TEST_F(DataValidationCommandTest, TheFindingsOpenTheListingWhichWritesItsTextFil
 
 TEST_F(DataValidationCommandTest, PrintingTheListingWritesAPdf) {
   if (!app.printer().PrintsToPdf()) GTEST_SKIP() << "a system printer is the default";
-  QTemporaryDir dir;
-  const QString previous = QDir::currentPath();
-  QDir::setCurrent(dir.path());
+  TempFolder dir;
+  ScopedWorkingFolder inside(dir.path());
   BadData();
   RunDataValidation(nullptr, app);
   Settle();
   ASSERT_NE(OpenPrintout(), nullptr);
   OpenPrintout()->SendCommand(cmd::kPrint);
-  QFile pdf(dir.filePath("Validation.pdf"));
-  EXPECT_TRUE(pdf.open(QIODevice::ReadOnly));
-  EXPECT_EQ(QString::fromLatin1(pdf.readAll()).count(QRegularExpression("/Type\\s*/Page[^s]")), 1);
-  QDir::setCurrent(previous);
+  EXPECT_TRUE(dir.Exists("Validation.pdf"));
+  EXPECT_EQ(QString::fromLatin1(dir.ReadText("Validation.pdf")).count(QRegularExpression("/Type\\s*/Page[^s]")), 1);
 }
 
 }  // namespace
