@@ -3,15 +3,13 @@
 
 #include "platform/SharedPrinter.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/support/ScriptedSeam.h"
+#include "tests/support/TempFolder.h"
 
 namespace talvikko::test {
 namespace {
@@ -48,20 +46,20 @@ class FivePages : public Printout {
 TEST(SharedPrinterTest, ThePrintDialogProposesTheDocumentsFileAndTheRangeGoesToTheFileTypedThere) {
   SharedPrinter printer;
   if (!printer.PrintsToPdf()) GTEST_SKIP() << "a system printer is installed";
-  QTemporaryDir dir;
-  const QString before = QDir::currentPath();
-  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+  TempFolder dir;
   TypingSeam seam;
-  seam.typed = dir.filePath(QStringLiteral("chosen.pdf"));
+  seam.typed = QString::fromStdString(dir.Path("chosen.pdf"));
   FivePages printout;
-  EXPECT_TRUE(printer.Print(nullptr, printout));
-  QDir::setCurrent(before);
-  EXPECT_EQ(seam.proposed, QDir(dir.path()).filePath(QStringLiteral("doc.pdf")));
+  {
+    ScopedWorkingFolder inside(dir.path());
+    EXPECT_TRUE(printer.Print(nullptr, printout));
+  }
+  EXPECT_EQ(seam.proposed, QString::fromStdString(dir.Path("doc.pdf")));
   EXPECT_EQ(seam.offered, 5);
   EXPECT_EQ(printout.printed, (std::vector<int>{2, 3}));
   EXPECT_EQ(printer.LastOutputFile(), seam.typed);
-  EXPECT_TRUE(QFile::exists(seam.typed));
-  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("doc.pdf"))));
+  EXPECT_TRUE(dir.Exists("chosen.pdf"));
+  EXPECT_FALSE(dir.Exists("doc.pdf"));
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -21,6 +20,7 @@
 #include "resources/ids/HelpIds.h"
 #include "statistics/StatisticsWindow.h"
 #include "tests/support/FamilyBuilder.h"
+#include "tests/support/PdfPages.h"
 #include "tests/support/ScriptedSeam.h"
 #include "tests/support/TempFolder.h"
 
@@ -225,7 +225,7 @@ TEST_F(StatisticsDialogTest, PrintingTheChartWritesAPdfOfOnePage) {
   ASSERT_NE(d.printoutWindow(), nullptr);
   d.printoutWindow()->SendCommand(menu_id::list_window::kPrint);
   EXPECT_TRUE(dir.Exists("Statistik-print.pdf"));
-  EXPECT_EQ(QString::fromLatin1(dir.ReadText("Statistik-print.pdf")).count(QRegularExpression("/Type\\s*/Page[^s]")), 1);
+  EXPECT_EQ(PdfPageCount(dir.ReadText("Statistik-print.pdf")), 1);
 }
 
 TEST_F(StatisticsDialogTest, HelpOpensItsTopicAndTheCloseBoxClosesTheWindowsToo) {

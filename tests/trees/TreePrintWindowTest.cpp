@@ -5,15 +5,13 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QImage>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,7 +23,9 @@
 #include "resources/ids/TextIds.h"
 #include "shell/Application.h"
 #include "tests/support/FamilyBuilder.h"
+#include "tests/support/PdfPages.h"
 #include "tests/support/ScriptedSeam.h"
+#include "tests/support/TempFolder.h"
 
 namespace talvikko::test {
 namespace {
@@ -35,14 +35,6 @@ namespace tp = menu_id::tree_print;
 void Settle() {
   QCoreApplication::sendPostedEvents();
   QApplication::processEvents();
-}
-
-// The pages of a PDF file written by Qt.
-int PdfPages(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return -1;
-  const QString text = QString::fromLatin1(file.readAll());
-  return static_cast<int>(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
 }
 
 class TreePrintWindowTest : public ::testing::Test {
@@ -83,8 +75,8 @@ class TreePrintWindowTest : public ::testing::Test {
     return proband;
   }
 
-  QTemporaryDir dir;
-  const QString pdf = dir.filePath(QStringLiteral("tree.pdf"));
+  TempFolder dir;
+  const QString pdf = QString::fromStdString(dir.Path("tree.pdf"));
   testing::ScriptedSeam seam;
   App app;
   FamilyBuilder family{app.db()};
@@ -143,12 +135,12 @@ TEST_F(TreePrintWindowTest, PrintWritesThePagesOfTheRangeChosenInThePrintDialog)
   w->SendCommand(tp::kPrint);
   EXPECT_TRUE(seam.AllStepsTaken());
   EXPECT_EQ(app.printer().LastOutputFile(), pdf);
-  EXPECT_EQ(PdfPages(pdf), 2);
+  EXPECT_EQ(PdfPageCount(dir.ReadText("tree.pdf")), 2);
 
-  QFile::remove(pdf);
+  std::filesystem::remove(dir.Path("tree.pdf"));
   seam.ExpectPrintDialog(std::nullopt);  // Cancel prints nothing
   w->SendCommand(tp::kPrint);
-  EXPECT_FALSE(QFile::exists(pdf));
+  EXPECT_FALSE(dir.Exists("tree.pdf"));
 }
 
 TEST_F(TreePrintWindowTest, APrinterChangeLaysOutAgainOnTheNewPages) {
@@ -185,7 +177,7 @@ TEST_F(TreePrintWindowTest, PrintingAndThePreviewLeaveTheChosenWeightInTheSettin
   w->Client()->grab();
   seam.ExpectPrintDialog(PageRange{1, 1});
   w->SendCommand(tp::kPrint);
-  EXPECT_EQ(PdfPages(pdf), 1);
+  EXPECT_EQ(PdfPageCount(dir.ReadText("tree.pdf")), 1);
   EXPECT_EQ(app.settings().treePrintFont, chosen);
 }
 

@@ -6,13 +6,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include "printouts/PrintoutWindow.h"
 #include "resources/ids/MenuIds.h"
 #include "shell/Application.h"
 #include "tests/support/FamilyBuilder.h"
+#include "tests/support/PdfPages.h"
 #include "tests/support/ScriptedSeam.h"
 #include "tests/support/TempFolder.h"
 
@@ -114,7 +114,7 @@ TEST_F(DataValidationCommandTest, PrintingTheListingWritesAPdf) {
   ASSERT_NE(OpenPrintout(), nullptr);
   OpenPrintout()->SendCommand(cmd::kPrint);
   EXPECT_TRUE(dir.Exists("Validation.pdf"));
-  EXPECT_EQ(QString::fromLatin1(dir.ReadText("Validation.pdf")).count(QRegularExpression("/Type\\s*/Page[^s]")), 1);
+  EXPECT_EQ(PdfPageCount(dir.ReadText("Validation.pdf")), 1);
 }
 
 }  // namespace
