@@ -67,9 +67,11 @@ class PersonIndexLayout final : public ListLayout {
       if (const Person* spouse = SpouseIn(*db, *family, *person))
         p.WriteText(u_[kFirstSpouse + g - 1], Number(spouse->number()));
       for (int c = 1; c <= family->childCount(); ++c, ++k) {
-        // The file has no right end: every child is written there.
-        if (p.FileMode() || (k <= kLastColumn && u_[k] < p.lineRect().right)) {
-          p.WriteText(u_[std::min(k, kLastColumn)], Number(family->Child(c)));
+        // The file has no right end: every child is written there. On paper a number that the
+        // line's end would cut is left out, as it would read as another person's number.
+        const std::string child = Number(family->Child(c));
+        if (p.FileMode() || (k <= kLastColumn && u_[k] + p.TextWidth(child) <= p.lineRect().right)) {
+          p.WriteText(u_[std::min(k, kLastColumn)], child);
         } else {
           p.SetChildrenWarning();
         }

@@ -218,6 +218,26 @@ TEST_F(OverviewLayoutTest, PersonIndexOnPaperLeavesOutChildrenPastTheLineAndWarn
   EXPECT_EQ(file.find(kWarning), std::string::npos);
 }
 
+TEST_F(OverviewLayoutTest, PersonIndexLeavesOutAChildNumberThatTheLineEndWouldCut) {
+  // Characters 7 pixels wide: U11 746, a column every 35 pixels, so U15 stands at 886, 15
+  // pixels before the line's end, where a number of three digits (21 pixels) would be cut.
+  font = LogFont::Make(-14, 400, "ARIAL");
+  context().lineHeight = PrintLineHeight(font);
+  for (int i = 0; i < 100; ++i) family.AddPerson("Someone");
+  const int father = family.AddPerson("Father");
+  std::vector<int> children;
+  for (int c = 0; c < 5; ++c) children.push_back(family.AddPerson("Child"));
+  const int fam = family.AddFamily(father, 0, {});
+  for (int c : children) ASSERT_TRUE(AddChild(family.P(c), *FamilyByNumber(db, fam)));
+  Printout(printout_type::kPersonIndex, {father});
+  const auto pages = Print();
+  ASSERT_EQ(pages.size(), 1u);
+  ASSERT_NE(Find(pages[0], std::to_string(children[3])), nullptr);
+  EXPECT_EQ(Find(pages[0], std::to_string(children[3]))->rect.left, 746 + 3 * 35);
+  EXPECT_EQ(Find(pages[0], std::to_string(children[4])), nullptr);
+  EXPECT_NE(Find(pages[0], kWarning), nullptr);
+}
+
 TEST_F(OverviewLayoutTest, PersonIndexWarningWithoutRoomOnTheLastPageGoesOnTheNextOne) {
   // Below the headings, 82 persons fill the page (lines of 12 down to 996 of 1000).
   UseSmallFont();
