@@ -9,7 +9,11 @@ namespace talvikko {
 
 void ShowMessage(int k, bool beep, QWidget* owner) {
   if (beep) Seam().Beep();
-  Seam().MessageBox(owner, FromAnsi(LoadText(text_id::kMessageBase + k)), FromAnsi(LoadText2(text_id::kMessageCaption)), MessageIcon::Information,
+  ShowInformation(LoadText(text_id::kMessageBase + k), owner);
+}
+
+void ShowInformation(std::string_view text, QWidget* owner) {
+  Seam().MessageBox(owner, FromAnsi(text), FromAnsi(LoadText2(text_id::kMessageCaption)), MessageIcon::Information,
                     MessageButtons::Ok);
 }
 

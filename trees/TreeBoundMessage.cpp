@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "platform/ModalSeam.h"
-#include "platform/TextCodec.h"
 #include "resources/StringTable.h"
 #include "resources/ids/TextIds.h"
+#include "shell/Messages.h"
 #include "trees/TreeBuild.h"
 
 namespace talvikko {
@@ -14,7 +13,7 @@ void ShowTreeBoundMessage(QWidget* owner, int generations) {
   const std::string text = LoadText(text_id::kTreeTooLarge) + std::to_string(kMaxTreeBoxes) +
                            LoadText(text_id::kTreeShownWith) + std::to_string(generations) +
                            LoadText(text_id::kTreeGenerations);
-  Seam().MessageBox(owner, FromAnsi(text), FromAnsi(LoadText2(text_id::kMessageCaption)), MessageIcon::Information, MessageButtons::Ok);
+  ShowInformation(text, owner);
 }
 
 }  // namespace talvikko

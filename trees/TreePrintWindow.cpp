@@ -2,14 +2,13 @@
 
 #include <string>
 
-#include "platform/ModalSeam.h"
 #include "platform/QtDeviceContext.h"
-#include "platform/TextCodec.h"
 #include "resources/StringTable.h"
 #include "resources/ids/HelpIds.h"
 #include "resources/ids/MenuIds.h"
 #include "resources/ids/TextIds.h"
 #include "shell/Application.h"
+#include "shell/Messages.h"
 #include "shell/PrintFont.h"
 #include "trees/TreeBoundMessage.h"
 #include "trees/TreeFrame.h"
@@ -21,9 +20,7 @@ namespace {
 namespace tp = menu_id::tree_print;
 
 void ShowPagesCutMessage(QWidget* owner, int pages) {
-  const std::string text = LoadText(text_id::kTreePagesCut) + std::to_string(pages) + LoadText(text_id::kTreePagesShown);
-  Seam().MessageBox(owner, FromAnsi(text), FromAnsi(LoadText(text_id::kMessageCaption)), MessageIcon::Information,
-                    MessageButtons::Ok);
+  ShowInformation(LoadText(text_id::kTreePagesCut) + std::to_string(pages) + LoadText(text_id::kTreePagesShown), owner);
 }
 
 }  // namespace
