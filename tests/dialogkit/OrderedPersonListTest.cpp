@@ -4,7 +4,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "model/Links.h"
+#include "model/Database.h"
 #include "platform/DeviceContext.h"
 #include "platform/QtDeviceContext.h"
 #include "tests/dialogkit/PickerDialog.h"
@@ -16,22 +16,13 @@ class OrderedListTest : public PickerTest {
  protected:
   // Hans has two marriages: with Ane (their child Per) and with Kari (their child Liv).
   OrderedListTest()
-      : hans(AddPerson("Hans Jensen", "", "", 1)),
-        ane(AddPerson("Ane Olsen", "", "", 2)),
-        kari(AddPerson("Kari Dahl", "", "", 2)),
+      : hans(AddPerson("Hans Jensen")),
+        ane(AddPerson("Ane Olsen", "", "", false)),
+        kari(AddPerson("Kari Dahl", "", "", false)),
         per(AddPerson("Per Jensen")),
-        liv(AddPerson("Liv Jensen", "", "", 2)) {
-    AddChild(per, AddFamily(hans, ane));
-    AddChild(liv, AddFamily(hans, kari));
-  }
-
-  Family& AddFamily(Person& husband, Person& wife) {
-    Family& family = *state.db.families.AppendNew();
-    family.SetHusbandNumber(husband.number());
-    family.SetWifeNumber(wife.number());
-    AddMarriage(husband, family.number());
-    AddMarriage(wife, family.number());
-    return family;
+        liv(AddPerson("Liv Jensen", "", "", false)) {
+    records.AddFamily(&hans, &ane, {&per});
+    records.AddFamily(&hans, &kari, {&liv});
   }
 
   // As the family relations dialog fills them: marriage i gives its spouse and its children

@@ -19,6 +19,7 @@
 #include "resources/ids/EntryIds.h"
 #include "resources/ids/MenuIds.h"
 #include "model/AppState.h"
+#include "tests/support/FamilyBuilder.h"
 #include "tests/support/ScriptedSeam.h"
 
 namespace talvikko::testing {
@@ -126,13 +127,8 @@ class PickerTest : public ::testing::Test {
   }
 
   Person& AddPerson(std::string_view name, std::string_view reference = "", std::string_view birth = "",
-                    int16_t sex = 1) {
-    Person& person = *state.db.persons.AppendNew();
-    person.Slot(kSlotName).Set(name);
-    person.Slot(kSlotReference).Set(reference);
-    person.Event(kBirth).SetDate(birth);
-    person.SetSex(sex);
-    return person;
+                    bool male = true) {
+    return records.P(records.AddPerson(name, reference, birth, male));
   }
 
   // Shows the dialog, so that lines have their places and widgets their pixels.
@@ -145,6 +141,7 @@ class PickerTest : public ::testing::Test {
   }
 
   AppState state;
+  test::FamilyBuilder records{state.db};
   ScriptedSeam seam;
   std::unique_ptr<PickerDialog> dialog;
 };

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "model/Database.h"
-#include "model/Links.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 #include "resources/ids/CommonIds.h"
@@ -20,7 +19,7 @@
 #include "resources/ids/HelpIds.h"
 #include "resources/ids/TextIds.h"
 #include "shell/Application.h"
-#include "tests/support/Records.h"
+#include "tests/support/FamilyBuilder.h"
 #include "tests/support/ScriptedSeam.h"
 
 namespace talvikko::testing {
@@ -32,15 +31,11 @@ class EntryTest : public ::testing::Test {
  protected:
   Database& db() { return app.db(); }
 
-  Person& AddPerson(std::string_view name, bool male = true) { return test::AppendPerson(db(), name, male); }
+  Person& AddPerson(std::string_view name, bool male = true) { return records.P(records.AddPerson(name, male)); }
 
   // A family with the given spouses (either may be missing) and children, in this order.
   Family& AddFamily(Person* husband, Person* wife, std::initializer_list<Person*> children = {}) {
-    Family& family = test::AppendFamily(db());
-    if (husband) SetHusband(*husband, family, app.prompts());
-    if (wife) SetWife(*wife, family, app.prompts());
-    for (Person* child : children) AddChild(*child, family);
-    return family;
+    return records.AddFamily(husband, wife, children);
   }
 
   // The lines of a list box or of a combo box's list.
@@ -67,6 +62,7 @@ class EntryTest : public ::testing::Test {
 
   ScriptedSeam seam;
   App app;
+  test::FamilyBuilder records{app.db()};
 };
 
 }  // namespace talvikko::testing

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <utility>
 
+#include "model/Links.h"
 #include "tests/entry/FamilyEditFixture.h"
 
 namespace talvikko::testing {

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "model/Links.h"
 #include "tests/entry/EntryFixture.h"
 
 namespace talvikko::testing {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "ByteBuilder.h"
 #include "ScriptedPrompts.h"
 #include "model/DatabaseFile.h"
+#include "tests/support/Records.h"
 #include "tests/support/TempFolder.h"
 
 namespace talvikko {
@@ -181,9 +181,7 @@ class DatabaseFileTest : public ::testing::Test {
  protected:
   // A database in memory that a refused file must leave alone.
   void SetUp() override {
-    auto keep = std::make_unique<Person>(1);
-    keep->Slot(kSlotName).Set("Keep Me");
-    db.persons.Append(std::move(keep));
+    test::AppendPerson(db, "Keep Me");
     db.currentFileName = dir.Path("old.GEN");
     db.hasFileName = true;
     db.dataChanged = true;
@@ -256,9 +254,7 @@ TEST_F(DatabaseFileTest, ForeignFileIsReadCompleteAndWrittenBackUnchanged) {
 TEST_F(DatabaseFileTest, WrittenInBlocksTheBytesAreTheSame) {
   Database db;
   for (int i = 1; i <= 3000; ++i) {
-    auto p = std::make_unique<Person>(i);
-    p->Slot(kSlotNotes).Set(std::string(500, static_cast<char>('a' + i % 26)));
-    db.persons.Append(std::move(p));
+    test::AppendPerson(db).Slot(kSlotNotes).Set(std::string(500, static_cast<char>('a' + i % 26)));
   }
   const std::vector<uint8_t> whole = DatabaseFileBytes(db.persons, db.families);
   std::vector<uint8_t> joined;

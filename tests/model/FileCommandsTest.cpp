@@ -6,13 +6,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "ScriptedPrompts.h"
 #include "model/DatabaseFile.h"
 #include "model/Profile.h"
+#include "tests/support/Records.h"
 #include "tests/support/TempFolder.h"
 
 namespace talvikko {
@@ -26,9 +26,7 @@ const std::vector<uint8_t> kOldContents = {'o', 'l', 'd'};
 class FileCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto p = std::make_unique<Person>(1);
-    p->Slot(kSlotName).Set("Saved Person");
-    db.persons.Append(std::move(p));
+    test::AppendPerson(db, "Saved Person");
     db.dataChanged = true;
   }
   void Name(std::string_view file) {

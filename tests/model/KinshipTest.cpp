@@ -4,34 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-#include <memory>
 #include <vector>
 
-#include "model/Links.h"
+#include "tests/support/FamilyBuilder.h"
 
 namespace talvikko {
 namespace {
 
-class KinshipTest : public ::testing::Test {
+// Twelve persons, numbered 1-12, in families built for each test.
+class KinshipTest : public ::testing::Test, protected test::FamilyBuilder {
  protected:
-  KinshipTest() {
-    for (int16_t n = 1; n <= 12; ++n) db.persons.Append(std::make_unique<Person>(n));
-  }
-
-  Person& P(int number) { return *PersonByNumber(db, number); }
-
-  // A family of husband and wife (0 for none) with these children in order.
-  void AddFamily(int husband, int wife, std::initializer_list<int> children) {
-    const auto number = static_cast<int16_t>(db.families.count() + 1);
-    db.families.Append(std::make_unique<Family>(number));
-    Family& f = *FamilyByNumber(db, number);
-    f.SetHusbandNumber(static_cast<int16_t>(husband));
-    f.SetWifeNumber(static_cast<int16_t>(wife));
-    for (const int spouse : {husband, wife}) {
-      if (spouse) AddMarriage(P(spouse), number);
-    }
-    for (const int child : children) ASSERT_TRUE(AddChild(P(child), f));
+  KinshipTest() : FamilyBuilder(db) {
+    for (int n = 1; n <= 12; ++n) AddPerson("");
   }
 
   static std::vector<int> Numbers(const std::vector<Person*>& list) {

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <utility>
 #include <vector>
 
 #include "ScriptedPrompts.h"
 #include "model/ListMove.h"
+#include "tests/support/Records.h"
 
 namespace talvikko {
 namespace {
@@ -23,16 +23,11 @@ using test::Shown;
 class LinksTest : public ::testing::Test {
  protected:
   void AddPersons(std::initializer_list<bool> males) {
-    for (bool male : males) {
-      auto p = std::make_unique<Person>(static_cast<int16_t>(db.persons.count() + 1));
-      p->SetSex(male ? 1 : 0);
-      db.persons.Append(std::move(p));
-    }
+    for (bool male : males) test::AppendPerson(db, "", male);
   }
   // A family with the given husband, wife (0 = none) and children.
   Family& AddFamily(int husband, int wife, std::initializer_list<int> children) {
-    db.families.Append(std::make_unique<Family>(static_cast<int16_t>(db.families.count() + 1)));
-    Family& f = db.families.At(static_cast<std::size_t>(db.families.count() - 1));
+    Family& f = test::AppendFamily(db);
     if (husband) {
       EXPECT_TRUE(SetHusband(P(husband), f, prompts));
     }

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "model/DatabaseFile.h"
 #include "model/FileBytes.h"
 #include "model/Profile.h"
+#include "tests/support/Records.h"
 #include "tests/support/TempFolder.h"
 
 namespace talvikko {
@@ -33,11 +33,7 @@ const std::vector<uint8_t> kOldBackup = {'o', 'l', 'd', 'e', 'r'};
 class SafeSaveTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (int i = 1; i <= 3; ++i) {
-      auto p = std::make_unique<Person>(i);
-      p->Slot(kSlotName).Set("Person " + std::to_string(i));
-      db.persons.Append(std::move(p));
-    }
+    for (int i = 1; i <= 3; ++i) test::AppendPerson(db, "Person " + std::to_string(i));
     db.currentFileName = dir.Path("family.GEN");
     db.hasFileName = true;
     db.dataChanged = true;
@@ -153,11 +149,7 @@ TEST_F(SafeSaveTest, ANewFileTakesTheFileModeMask) {
 
 // Past the file size limit the write fails and is reported; the program is not ended.
 TEST_F(SafeSaveTest, AFileSizeLimitIsAReportedWriteError) {
-  for (int i = 0; i < 200; ++i) {
-    auto p = std::make_unique<Person>(i + 4);
-    p->Slot(kSlotNotes).Set(std::string(100, 'x'));
-    db.persons.Append(std::move(p));
-  }
+  for (int i = 0; i < 200; ++i) test::AppendPerson(db).Slot(kSlotNotes).Set(std::string(100, 'x'));
   WriteOldFiles();
   // Run in a child process, which the signal would end.
   const auto saveOverTheLimit = [&] {

@@ -6,10 +6,10 @@
 
 #include <ostream>
 
-#include <memory>
 #include <vector>
 
 #include "model/Database.h"
+#include "tests/support/FamilyBuilder.h"
 
 namespace talvikko {
 namespace {
@@ -33,14 +33,8 @@ Database SampleDatabase() {
       {"Hans Jensen Jr.", "R2", "01 Jan 1956"},
   };
   Database db;
-  int16_t number = 0;
-  for (const Sample& s : samples) {
-    auto p = std::make_unique<Person>(++number);
-    p->Slot(kSlotName).Set(s.name);
-    p->Slot(kSlotReference).Set(s.reference);
-    p->Event(kBirth).SetDate(s.birth);
-    db.persons.Append(std::move(p));
-  }
+  test::FamilyBuilder records(db);
+  for (const Sample& s : samples) records.AddPerson(s.name, s.reference, s.birth);
   db.persons.ReplaceWithPlaceholder(5);
   return db;
 }

@@ -19,6 +19,7 @@
 #include "resources/ids/TreesIds.h"
 #include "shell/Application.h"
 #include "shell/Messages.h"
+#include "tests/support/Records.h"
 #include "tests/support/ScriptedSeam.h"
 #include "tests/support/TempFolder.h"
 
@@ -99,7 +100,7 @@ TEST_F(MainWindowTest, SaveAsGivesATypedNameTheDatabaseExtension) {
 
 TEST_F(MainWindowTest, CaptionShowsCapitalsWhileTheFileNameKeepsItsCase) {
   Database saved;
-  saved.persons.Append(std::make_unique<Person>(1));
+  test::AppendPerson(saved);
   dir.Write("family.gen", DatabaseFileBytes(saved.persons, saved.families));
   MainWindow w(app);
   seam.ExpectOpenFile(Path("family.gen"));
@@ -120,7 +121,7 @@ TEST_F(MainWindowTest, CaptionShowsCapitalsWhileTheFileNameKeepsItsCase) {
 TEST_F(MainWindowTest, AFileThatCannotBeReadKeepsTheDatabaseAndTheProgramRunning) {
   dir.Write("damaged.gen", "\xEC\x03\x05\x00garbage"sv);
   MainWindow w(app);
-  app.db().persons.Append(std::make_unique<Person>(1));
+  test::AppendPerson(app.db());
   seam.ExpectOpenFile(Path("missing.gen")).ExpectMessage("The file cannot be opened");
   seam.ExpectOpenFile(Path("damaged.gen")).ExpectMessage("The file is damaged or is not a Talvikko database");
   w.SendCommand(cmd::kOpen);
@@ -156,13 +157,13 @@ class UnsavedChangesTest : public MainWindowTest {
  protected:
   UnsavedChangesTest() {
     Database saved;
-    saved.persons.Append(std::make_unique<Person>(1));
+    test::AppendPerson(saved);
     onDisk = DatabaseFileBytes(saved.persons, saved.families);
     dir.Write("kept.gen", onDisk);
     QObject::connect(&w, &MainWindow::Closed, [this] { closed = true; });
     w.show();
-    app.db().persons.Append(std::make_unique<Person>(1));
-    app.db().persons.Append(std::make_unique<Person>(2));
+    test::AppendPerson(app.db());
+    test::AppendPerson(app.db());
     app.db().currentFileName = dir.Path("kept.gen");
     app.db().hasFileName = true;
     app.db().dataChanged = true;
@@ -241,8 +242,8 @@ TEST_F(MainWindowTest, ThePlaceOfTheLastRunIsTakenAgain) {
 
 TEST_F(MainWindowTest, AutoOpenFileIsOpenedAtStartOrReportedMissing) {
   Database saved;
-  saved.persons.Append(std::make_unique<Person>(1));
-  saved.persons.Append(std::make_unique<Person>(2));
+  test::AppendPerson(saved);
+  test::AppendPerson(saved);
   dir.Write("sample.gen", DatabaseFileBytes(saved.persons, saved.families));
   Settings s;
   s.autoOpen = true;
@@ -301,7 +302,7 @@ TEST_F(MainWindowTest, HelpMenuOpensTheIndexAndTheIntroduction) {
 
 TEST_F(MainWindowTest, NewAsksToSaveAndEmptiesTheDatabase) {
   MainWindow w(app);
-  app.db().persons.Append(std::make_unique<Person>(1));
+  test::AppendPerson(app.db());
   app.db().dataChanged = true;
   app.db().hasFileName = true;
   app.db().currentFileName = dir.Path("kept.gen");
