@@ -145,6 +145,8 @@ class Person final : public Streamable {
 // front, but only for a text of at least two characters. An unknown item gives "".
 std::string ItemText(const Person& person, int item, bool withMark);
 bool HasItem(const Person& person, int item);
+// The text of a display item without its mark, as the record holds it.
+std::string_view ItemView(const Person& person, int item);
 
 // The display items by name.
 namespace display_item {

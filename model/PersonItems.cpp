@@ -60,12 +60,14 @@ std::string MarkOf(int item) {
 
 }  // namespace
 
+std::string_view ItemView(const Person& person, int item) { return TextOf(person, SourceOf(item)); }
+
 std::string ItemText(const Person& person, int item, bool withMark) {
-  const std::string_view text = TextOf(person, SourceOf(item));
+  const std::string_view text = ItemView(person, item);
   if (withMark && text.size() > 1) return MarkOf(item).append(text);
   return std::string(text);
 }
 
-bool HasItem(const Person& person, int item) { return !TextOf(person, SourceOf(item)).empty(); }
+bool HasItem(const Person& person, int item) { return !ItemView(person, item).empty(); }
 
 }  // namespace talvikko

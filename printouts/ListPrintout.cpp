@@ -19,6 +19,8 @@ constexpr unsigned kPageNumberFormat = kDtSingleLine | kDtRight;
 constexpr unsigned kTitleFormat = kDtSingleLine | kDtCenter;
 constexpr unsigned kFrameTitleFormat = kDtSingleLine | kDtCenter | kDtVCenter;
 
+constexpr std::size_t kFileBlock = 1 << 16;
+
 constexpr int16_t kNormalWeight = 400;
 constexpr int16_t kBoldWeight = 700;
 
@@ -82,6 +84,7 @@ void ListPrintout::RenderPage(int page) {
   } else {
     done_ = true;
   }
+  if (FileMode()) FlushFile();
 }
 
 void ListPrintout::SetLineSpacing(double factor) {
@@ -153,9 +156,22 @@ void ListPrintout::DrawPageHeader(int page) {
   line_.bottom = line_.top + lineHeight_;
 }
 
+void ListPrintout::FileOut(std::string_view text) {
+  // A list of many thousand persons is written text by text: the texts are gathered and go to
+  // the stream in large blocks.
+  fileBuffer_.append(text);
+  if (fileBuffer_.size() >= kFileBlock) FlushFile();
+}
+
+void ListPrintout::FlushFile() {
+  std::ostream* out = context_.textFile;
+  if (out && *out && !fileBuffer_.empty()) out->write(fileBuffer_.data(), static_cast<std::streamsize>(fileBuffer_.size()));
+  fileBuffer_.clear();
+}
+
 bool ListPrintout::NextLine() {
   if (FileMode()) {
-    if (context_.textFile) context_.textFile->write("\r\n", 2);
+    FileOut("\r\n");
     return true;
   }
   ++lineCounter_;
@@ -176,7 +192,7 @@ bool ListPrintout::NextLine() {
 
 void ListPrintout::AdvanceLine() {
   if (FileMode()) {
-    if (context_.textFile) context_.textFile->write("\r\n", 2);
+    FileOut("\r\n");
     return;
   }
   line_.top = line_.bottom;
@@ -185,10 +201,8 @@ void ListPrintout::AdvanceLine() {
 
 void ListPrintout::WriteText(int x, std::string_view text, TextStyle style) {
   if (FileMode()) {
-    if (context_.textFile) {
-      context_.textFile->put('\t');
-      context_.textFile->write(text.data(), static_cast<std::streamsize>(text.size()));
-    }
+    FileOut("\t");
+    FileOut(text);
     return;
   }
   if (!onPage_ || !dc_ || text.empty()) return;
@@ -200,7 +214,7 @@ void ListPrintout::WriteText(int x, std::string_view text, TextStyle style) {
 }
 
 void ListPrintout::WriteItem(int x, const Person& person, int item, TextStyle style) {
-  WriteText(x, ItemText(person, item, false), style);
+  WriteText(x, ItemView(person, item), style);
 }
 
 void ListPrintout::DrawRule(int x1, int x2) {
@@ -210,7 +224,7 @@ void ListPrintout::DrawRule(int x1, int x2) {
 }
 
 void ListPrintout::WriteFileText(std::string_view text) {
-  if (FileMode() && context_.textFile) context_.textFile->write(text.data(), static_cast<std::streamsize>(text.size()));
+  if (FileMode()) FileOut(text);
 }
 
 void ListPrintout::FrameTitle(const Rect& frame, std::string_view text, PrintFont font) {

@@ -121,6 +121,8 @@ class ListPrintout final : public Printout {
 
  private:
   const LogFont& Font(PrintFont font) const;
+  void FileOut(std::string_view text);
+  void FlushFile();
   // Draws a single-line text in the rectangle when it meets the area being painted.
   void DrawLineText(std::string_view text, Rect rect, unsigned format);
 
@@ -143,6 +145,8 @@ class ListPrintout final : public Printout {
   int lineCounter_ = 0;
   int resumeCounter_ = 0;
   int lineHeight_ = 1;
+  // What file mode has written and not yet handed to the text file.
+  std::string fileBuffer_;
 };
 
 }  // namespace talvikko

@@ -42,7 +42,7 @@ class PersonSheetLayout final : public SheetLayout {
     }
     for (const auto& [label, item] : {std::pair{&labels.address, display_item::kAddress},
                                       std::pair{&labels.notes, display_item::kNotes}}) {
-      if (HasItem(*person, item) && !WriteTextLines(p, c, *label, ItemText(*person, item, false))) return false;
+      if (HasItem(*person, item) && !WriteTextLines(p, c, *label, ItemView(*person, item))) return false;
     }
     const Database* db = p.context().db;
     if (!db) return true;

@@ -50,7 +50,7 @@ class WorksheetLayout final : public SheetLayout {
     if (db && !WriteFamilies(p, columns_, *labels_, *db, *person, false)) return false;
     if (!p.NextLine()) return false;
     p.WriteText(c.l, labels.notes, TextStyle::Bold);
-    for (const std::string_view line : TextLines(ItemText(*person, display_item::kNotes, false))) {
+    for (const std::string_view line : TextLines(ItemView(*person, display_item::kNotes))) {
       p.WriteText(c.v, line);
       if (!p.NextLine()) return false;
     }
@@ -74,7 +74,7 @@ class WorksheetLayout final : public SheetLayout {
   bool WriteAddress(ListPrintout& p, const Person& person) {
     const SheetColumns& c = columns_;
     if (HasItem(person, display_item::kAddress))
-      return WriteTextLines(p, c, labels_->address, ItemText(person, display_item::kAddress, false));
+      return WriteTextLines(p, c, labels_->address, ItemView(person, display_item::kAddress));
     if (!p.NextLine()) return false;
     p.WriteText(c.l, labels_->address, TextStyle::Bold);
     for (int i = 0; i < kAddressBlanks; ++i) {
