@@ -182,6 +182,12 @@ MultiLineEditControl::MultiLineEditControl(QWidget* parent, const ControlTemplat
   setReadOnly(t.style & kEsReadOnly);
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setTabChangesFocus(true);
+  // As the template gives it: a scroll bar only with the scroll-bar style, and the lines
+  // centred or right-aligned in a field of that style.
+  if (!(t.style & kWsVScroll)) setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QTextOption option = document()->defaultTextOption();
+  option.setAlignment(HorizontalAlignment(t.style));
+  document()->setDefaultTextOption(option);
   SetText(t.text);
   connect(document(), &QTextDocument::contentsChange, this,
           [this](int position, int, int added) { changeEnd_ = position + added; });
