@@ -37,13 +37,16 @@ std::vector<DataLine> ChosenDataLines(const Person& person, const PrintContext& 
   if (context.DataFlag(kSexFlag)) lines.push_back({labels.sex, labels.SexText(person), std::nullopt});
   for (std::size_t e = 0; e < kEventData.size(); ++e) {
     const EventData& event = kEventData[e];
-    if (!context.DataFlag(event.flag) || (!HasItem(person, event.date) && !HasItem(person, event.place))) continue;
-    lines.push_back({labels.events[e], ItemText(person, event.date, false), ItemText(person, event.place, false)});
+    if (!context.DataFlag(event.flag)) continue;
+    const std::string_view date = ItemView(person, event.date);
+    const std::string_view place = ItemView(person, event.place);
+    if (!date.empty() || !place.empty()) lines.push_back({labels.events[e], date, place});
   }
   for (std::size_t o = 0; o < kOtherData.size(); ++o) {
     const OtherData& other = kOtherData[o];
-    if (context.DataFlag(other.flag) && HasItem(person, other.item))
-      lines.push_back({labels.others[o], ItemText(person, other.item, false), std::nullopt});
+    if (!context.DataFlag(other.flag)) continue;
+    const std::string_view text = ItemView(person, other.item);
+    if (!text.empty()) lines.push_back({labels.others[o], text, std::nullopt});
   }
   return lines;
 }

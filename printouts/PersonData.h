@@ -61,10 +61,11 @@ struct PersonLabels {
 
 // One line of a person's data as the person data list and the descendant sheet show it: the
 // label, the text at the value column and, for an event, the place at the place column.
+// The texts are views of the labels and of the person's record.
 struct DataLine {
   std::string_view label;
-  std::string text;
-  std::optional<std::string> place;
+  std::string_view text;
+  std::optional<std::string_view> place;
 };
 
 // The lines the data flags choose, in their order: the sex, each event with a date or a

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 
 #include "dialogkit/DialogBase.h"
 #include "platform/Bitmaps.h"
@@ -70,6 +71,7 @@ PrintoutWindow::PrintoutWindow(QWidget* owner, App& app)
 
   PrintoutsState& printouts = app.printouts();
   setWindowTitle(FromAnsi(PrintoutTitle(printouts.context)));
+  Client()->setAccessibleName(windowTitle());
   printouts.windowOpen = true;
   printouts.context.fileFlag = false;
   const PrintoutKind* kind = FindPrintoutKind(printouts.context.printoutType);
@@ -116,7 +118,10 @@ void PrintoutWindow::Paint(QPainter& painter, const QRect& area) {
   QtDeviceContext dc(&painter, Client(), area);
   PrintContext& context = app_.printouts().context;
   const PreviewPages pages = PaintPreview(dc, context, printFont_);
-  SetScrollRange(0, (pages.bottom + PreviewPaper(context).marginY) / kScrollUnitY);
+  // Far enough down for the bottom of the last sheet to reach the bottom of the window.
+  const int below = pages.bottom + PreviewPaper(context).marginY - ClientSize().height();
+  SetScrollRange(0, std::max(0, (below + kScrollUnitY - 1) / kScrollUnitY));
+  Client()->setAccessibleDescription(FromAnsi(InformationText(context)).simplified());
 }
 
 void PrintoutWindow::Print() {
