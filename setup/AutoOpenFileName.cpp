@@ -1,7 +1,5 @@
 #include "setup/AutoOpenFileName.h"
 
-#include <algorithm>
-
 #include "model/Settings.h"
 #include "platform/Codepage.h"
 
@@ -12,10 +10,7 @@ constexpr std::string_view kExtension = ".gen";
 constexpr std::size_t kMaxLength = Settings::kAutoOpenFileSize - 1;
 
 bool EndsInExtension(std::string_view name) {
-  if (name.size() <= kExtension.size()) return false;
-  const std::string_view end = name.substr(name.size() - kExtension.size());
-  return std::equal(end.begin(), end.end(), kExtension.begin(),
-                    [](char a, char b) { return AsciiUpper(a) == AsciiUpper(b); });
+  return name.size() > kExtension.size() && AsciiSameWord(name.substr(name.size() - kExtension.size()), kExtension);
 }
 
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
