@@ -1,6 +1,5 @@
 #include "platform/FileDialogs.h"
 
-#include <QFile>
 #include <QWidget>
 #include <filesystem>
 
@@ -36,14 +35,8 @@ bool Exists(const std::string& path) {
   return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
 }
 
-QString Decoded(std::string_view path) {
-  return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
-}
-
-std::string Encoded(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
 bool AskReplace(QWidget* owner, const std::string& path) {
-  const QString question = Decoded(path) + QLatin1Char('\n') + FromAnsi(LoadText(text_id::kReplaceFile));
+  const QString question = FromFileName(path) + QLatin1Char('\n') + FromAnsi(LoadText(text_id::kReplaceFile));
   return Seam().MessageBox(owner, question, FromAnsi(LoadText2(text_id::kReplaceFileCaption)),
                            MessageIcon::Question, MessageButtons::YesNo) == kIdYes;
 }
@@ -54,15 +47,15 @@ std::optional<std::string> AskFileName(QWidget* owner, std::string_view pattern,
                                        Purpose purpose) {
   const std::string extension = ExtensionOf(pattern);
   QString filter = FromAnsi(pattern);
-  QString start = Decoded(proposed);
+  QString start = FromFileName(proposed);
   for (;;) {
     const std::optional<QString> chosen = purpose == Purpose::kOpen ? Seam().OpenFileName(owner, filter, start)
                                                                     : Seam().SaveFileName(owner, filter, start);
     if (!chosen) return std::nullopt;
-    std::string path = Encoded(*chosen);
+    std::string path = ToFileName(*chosen);
     if (IsFilePattern(path)) {
       // The typed pattern becomes the list's filter; the dialog shows again in that folder.
-      filter = Decoded(FileNamePart(path));
+      filter = FromFileName(FileNamePart(path));
       start = *chosen;
       continue;
     }
@@ -71,7 +64,7 @@ std::optional<std::string> AskFileName(QWidget* owner, std::string_view pattern,
       if (purpose == Purpose::kSave || !Exists(path)) path += extension;
     }
     if (purpose == Purpose::kOpen || !Exists(path) || AskReplace(owner, path)) return path;
-    start = Decoded(path);
+    start = FromFileName(path);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/TextCodec.h"
 
+#include <QFile>
 #include <QList>
 #include <algorithm>
 
@@ -31,5 +32,11 @@ std::string ToAnsi(const QString& text, int* replaced) {
   if (replaced) *replaced += composer.replaced();
   return out;
 }
+
+QString FromFileName(std::string_view path) {
+  return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+}
+
+std::string ToFileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 }  // namespace talvikko

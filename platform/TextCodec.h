@@ -12,4 +12,8 @@ QString FromAnsi(std::string_view ansi);
 // their base letter or "?"; `replaced`, when given, grows by how many did.
 std::string ToAnsi(const QString& text, int* replaced = nullptr);
 
+// File names are not record texts: they cross the boundary as the file system's bytes.
+QString FromFileName(std::string_view path);
+std::string ToFileName(const QString& path);
+
 }  // namespace talvikko

@@ -1,6 +1,5 @@
 #include "setup/SetupPages.h"
 
-#include <QFile>
 #include <algorithm>
 #include <string>
 
@@ -76,8 +75,7 @@ void OpenSavePage::SetupWindow() {
   Check(*this, id::kUseBackup, settings_.useBackup);
   Check(*this, id::kAutoSave, settings_.autoSave);
   Check(*this, id::kAutoOpen, settings_.autoOpen);
-  const std::string_view name = settings_.AutoOpenFile();
-  ItemAs<EditControl>(id::kFileName)->setText(QFile::decodeName(QByteArray(name.data(), static_cast<qsizetype>(name.size()))));
+  ItemAs<EditControl>(id::kFileName)->setText(FromFileName(settings_.AutoOpenFile()));
 }
 
 void OpenSavePage::Store() {
@@ -85,7 +83,7 @@ void OpenSavePage::Store() {
   settings_.useBackup = IsChecked(*this, id::kUseBackup);
   settings_.autoSave = IsChecked(*this, id::kAutoSave);
   settings_.autoOpen = IsChecked(*this, id::kAutoOpen);
-  const std::string name = AutoOpenFileName(QFile::encodeName(ItemAs<EditControl>(id::kFileName)->text()).toStdString());
+  const std::string name = AutoOpenFileName(ToFileName(ItemAs<EditControl>(id::kFileName)->text()));
   // A name stored unchanged keeps the record as it was read, down to its bytes.
   if (name != settings_.AutoOpenFile()) settings_.SetAutoOpenFile(name);
 }
