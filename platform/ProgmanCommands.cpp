@@ -5,6 +5,8 @@
 namespace talvikko {
 namespace {
 
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
 class Reader {
  public:
   explicit Reader(std::string_view text) : text_(text) {}
@@ -16,7 +18,7 @@ class Reader {
     return true;
   }
   void SkipBlanks() {
-    while (!AtEnd() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
+    while (!AtEnd() && IsBlank(text_[pos_])) ++pos_;
   }
   std::string Name() {
     const std::size_t start = pos_;
@@ -37,7 +39,7 @@ class Reader {
     const std::size_t start = pos_;
     while (!AtEnd() && text_[pos_] != ',' && !ClosesCommand(pos_)) ++pos_;
     std::string_view arg = text_.substr(start, pos_ - start);
-    while (!arg.empty() && (arg.back() == ' ' || arg.back() == '\t')) arg.remove_suffix(1);
+    while (!arg.empty() && IsBlank(arg.back())) arg.remove_suffix(1);
     return std::string(arg);
   }
 
@@ -45,7 +47,7 @@ class Reader {
   bool ClosesCommand(std::size_t at) const {
     if (text_[at] != ')') return false;
     std::size_t next = at + 1;
-    while (next < text_.size() && (text_[next] == ' ' || text_[next] == '\t')) ++next;
+    while (next < text_.size() && IsBlank(text_[next])) ++next;
     return next < text_.size() && text_[next] == ']';
   }
 
