@@ -5,7 +5,6 @@
 #include "printouts/ListPrintout.h"
 #include "resources/StringTable.h"
 #include "resources/ids/TextIds.h"
-#include "statistics/ChartScale.h"
 #include "statistics/StatisticsChart.h"
 #include "statistics/StatisticsResults.h"
 
@@ -56,13 +55,7 @@ class StatisticsChartLayout final : public PageLayout {
 
     {
       const SelectedPen dotted(dc, Pen{PenStyle::Dot, 1, kBlack});
-      int y = y0;
-      for (int64_t value = axis.top; value >= 0;) {
-        WriteScaleValue(dc, p.MmX(15), y - 7, value);
-        value -= axis.step;
-        dc.Line(x0 + 1, y, x1, y);
-        y = RoundHalfAway(y1 - static_cast<double>(value) * perUnit);
-      }
+      DrawScaleGrid(dc, axis, p.MmX(15), x0 + 1, x1, y0, y1);
     }
     dc.TextOut(p.MmX(15), y0 - p.MmHeight(8), LoadText(text_id::kChartPercent));
 

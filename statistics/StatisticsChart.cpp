@@ -5,7 +5,6 @@
 
 #include "resources/StringTable.h"
 #include "resources/ids/TextIds.h"
-#include "statistics/ChartScale.h"
 
 namespace talvikko {
 namespace {
@@ -16,11 +15,23 @@ constexpr int kShadowOffset = 5;
 
 int Round(double v) { return static_cast<int>(std::lround(v)); }
 
-}  // namespace
-
+// A scale value right-aligned in the room of eight digits whose left edge is at x, its top at y.
 void WriteScaleValue(DeviceContext& dc, int x, int y, int64_t value) {
   Rect room{x, y, x + dc.TextExtent(kEightDigits).cx, y + dc.LineHeight()};
   dc.DrawText(std::to_string(value), room, kDtRight | kDtSingleLine | kDtNoClip);
+}
+
+}  // namespace
+
+void DrawScaleGrid(DeviceContext& dc, const ChartScale& scale, int valueX, int left, int right, int top, int baseline) {
+  const double perUnit = static_cast<double>(baseline - top) / static_cast<double>(scale.top);
+  int y = top;
+  for (int64_t value = scale.top; value >= 0;) {
+    WriteScaleValue(dc, valueX, y - 7, value);
+    dc.Line(left, y, right, y);
+    value -= scale.step;
+    y = Round(baseline - static_cast<double>(value) * perUnit);
+  }
 }
 
 void DrawStatisticsWindowChart(DeviceContext& dc, const StatisticsResults& r, Size client) {
@@ -57,13 +68,7 @@ void DrawStatisticsWindowChart(DeviceContext& dc, const StatisticsResults& r, Si
   {
     // The grid runs over the bars, each line with its value at the left.
     const SelectedPen dotted(dc, Pen{PenStyle::Dot, 1, kWhite});
-    int y = top;
-    for (int64_t value = axis.top; value >= 0;) {
-      WriteScaleValue(dc, 1, y - 7, value);
-      dc.Line(margin + 1, y, rightAxis, y);
-      value -= axis.step;
-      y = Round(baseline - static_cast<double>(value) * perPercent);
-    }
+    DrawScaleGrid(dc, axis, 1, margin + 1, rightAxis, top, baseline);
   }
   dc.TextOut(10, 5, LoadText(text_id::kStatisticsPercent));
   dc.SetTextColour(textColour);

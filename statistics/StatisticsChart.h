@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/DeviceContext.h"
+#include "statistics/ChartScale.h"
 #include "statistics/StatisticsResults.h"
 
 namespace talvikko {
@@ -14,7 +15,9 @@ namespace talvikko {
 // counted.
 void DrawStatisticsWindowChart(DeviceContext& dc, const StatisticsResults& results, Size client);
 
-// A scale value right-aligned in the room of eight digits whose left edge is at x, its top at y.
-void WriteScaleValue(DeviceContext& dc, int x, int y, int64_t value);
+// The grid of a chart's scale, over an axis that runs from the scale's top value at y top down
+// to 0 at y baseline: at each step a line in the selected pen from x left to x right, with its
+// value right-aligned in the room of eight digits whose left edge is at valueX.
+void DrawScaleGrid(DeviceContext& dc, const ChartScale& scale, int valueX, int left, int right, int top, int baseline);
 
 }  // namespace talvikko
