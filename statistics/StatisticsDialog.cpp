@@ -7,6 +7,7 @@
 #include "printouts/PrintoutWindow.h"
 #include "printouts/StatisticsChartLayout.h"
 #include "resources/ids/CommonIds.h"
+#include "resources/ids/HelpIds.h"
 #include "resources/ids/StatisticsIds.h"
 #include "shell/Application.h"
 #include "shell/Messages.h"
@@ -18,7 +19,6 @@ namespace {
 namespace id = ctl::stat_select;
 
 constexpr int kPersonTextLength = 80;
-constexpr int kHelpContext = 16;
 
 }  // namespace
 
@@ -58,7 +58,7 @@ void StatisticsDialog::OnCommand(int id, int notifyCode, uint32_t param) {
       CloseWindows();
       EndDialog(id);
       return;
-    case ctl::kHelp: app_.Help(this, HelpCommand::Context, kHelpContext); return;
+    case ctl::kHelp: app_.Help(this, HelpCommand::Context, help_id::kStatistics); return;
     default: DialogBase::OnCommand(id, notifyCode, param);
   }
 }
