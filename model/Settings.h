@@ -48,6 +48,9 @@ struct Settings final : Streamable {
   bool autoOpen = false;
   // Flag n (1-10) at index n - 1: 1 tree, 2 printout, 3 statistics windows open full size.
   std::array<bool, 10> fullSizeWindows{};
+  static constexpr std::size_t kFullSizeTreeWindows = 0;
+  static constexpr std::size_t kFullSizePrintoutWindows = 1;
+  static constexpr std::size_t kFullSizeStatisticsWindows = 2;
   std::array<uint8_t, 3> reserved1{};
   FixedText<kAutoOpenFileSize> autoOpenFile;
   WindowRect mainWindowRect;

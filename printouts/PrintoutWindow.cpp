@@ -31,7 +31,6 @@ namespace cmd = menu_id::list_window;
 constexpr int kScrollUnitX = 50;
 constexpr int kScrollUnitY = 20;
 constexpr int kInitialScrollRange = 200;
-constexpr int kFullSizePrintoutWindows = 1;  // flag 2 of fullSizeWindows
 constexpr const char* kTextFilePattern = "*.txt";
 
 // "LIST_INFO": the page count of the printout, in a read-only text.
@@ -67,7 +66,7 @@ PrintoutWindow::PrintoutWindow(QWidget* owner, App& app)
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   move(screen.topLeft() + QPoint(10, 10));
   resize(screen.width() - 20, screen.height() - 20);
-  if (app.settings().fullSizeWindows[kFullSizePrintoutWindows]) setWindowState(windowState() | Qt::WindowMaximized);
+  if (app.settings().fullSizeWindows[Settings::kFullSizePrintoutWindows]) setWindowState(windowState() | Qt::WindowMaximized);
 
   PrintoutsState& printouts = app.printouts();
   setWindowTitle(FromAnsi(PrintoutTitle(printouts.context)));

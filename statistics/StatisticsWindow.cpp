@@ -10,11 +10,6 @@
 #include "statistics/StatisticsChart.h"
 
 namespace talvikko {
-namespace {
-
-constexpr int kFullSizeStatisticsWindows = 2;  // flag 3 of fullSizeWindows
-
-}  // namespace
 
 StatisticsWindow::StatisticsWindow(QWidget* owner, App& app, const StatisticsResults& results)
     : Window(owner, "statwindowmenu"), results_(results) {
@@ -29,7 +24,7 @@ StatisticsWindow::StatisticsWindow(QWidget* owner, App& app, const StatisticsRes
   Client()->setAutoFillBackground(true);
   move(70, 100);
   resize(550, 380);
-  if (app.settings().fullSizeWindows[kFullSizeStatisticsWindows]) setWindowState(windowState() | Qt::WindowMaximized);
+  if (app.settings().fullSizeWindows[Settings::kFullSizeStatisticsWindows]) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void StatisticsWindow::OnCommand(int id, int notifyCode, uint32_t param) {

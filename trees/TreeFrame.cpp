@@ -10,11 +10,6 @@
 #include "resources/ids/TextIds.h"
 
 namespace talvikko {
-namespace {
-
-constexpr int kFullSizeTreeWindows = 0;  // flag 1 of fullSizeWindows
-
-}  // namespace
 
 void DressTreeWindow(Window& window, TreeKind kind) {
   window.setObjectName(QStringLiteral("wintreewindow"));
@@ -32,7 +27,7 @@ void PlaceTreeWindow(Window& window, const Settings& settings) {
   // panel hides the caption and the horizontal scroll bar stays on the screen.
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   window.FitFrameInto(screen.adjusted(10, 10, -10, -10));
-  if (settings.fullSizeWindows[kFullSizeTreeWindows]) window.setWindowState(window.windowState() | Qt::WindowMaximized);
+  if (settings.fullSizeWindows[Settings::kFullSizeTreeWindows]) window.setWindowState(window.windowState() | Qt::WindowMaximized);
 }
 
 }  // namespace talvikko
