@@ -216,6 +216,13 @@ void Dialog::CheckRadioButton(int first, int last, int check) {
   }
 }
 
+int Dialog::CheckedPosition(int first, int last) const {
+  for (int id = first; id <= last; ++id) {
+    if (CheckState(id) == 1) return id - first + 1;
+  }
+  return 0;
+}
+
 void Dialog::FocusItem(int id) {
   if (QWidget* w = Item(id)) w->setFocus(Qt::OtherFocusReason);
 }

@@ -75,6 +75,8 @@ class Dialog : public QDialog {
   void SetCheckState(int id, int state);
   // Checks radio button `check` and unchecks every other with an id from first to last.
   void CheckRadioButton(int first, int last, int check);
+  // Which of the buttons with the ids first to last is checked, counted from 1; 0 for none.
+  int CheckedPosition(int first, int last) const;
   void FocusItem(int id);
 
   // Delivers a command as a control or a menu sends it.

@@ -42,13 +42,6 @@ void AttachRadioGroup(Dialog& page, int groupId, int firstId, int lastId) {
 void Check(Dialog& page, int id, bool on) { page.SetCheckState(id, on ? 1 : 0); }
 bool IsChecked(const Dialog& page, int id) { return page.CheckState(id) == 1; }
 
-// The radio button of firstId .. firstId + count - 1 that is on, as 1 .. count; 0 for none.
-int CheckedOf(const Dialog& page, int firstId, int count) {
-  for (int n = 1; n <= count; ++n)
-    if (IsChecked(page, firstId + n - 1)) return n;
-  return 0;
-}
-
 // A row of the meanings list: the tag, a tab and what it means.
 std::string MeaningRow(int meaning) {
   const int text = meaning == 0 ? text_id::kTagNotUsed : text_id::kFirstTagMeaning + meaning - 1;
@@ -126,7 +119,7 @@ void ListSortingPage::SetupWindow() {
 // A sort order the page does not know (from a damaged profile) stays as it was.
 void ListSortingPage::Store() {
   namespace id = ctl::profsubsort;
-  if (const int order = CheckedOf(*this, id::kFirstName, id::kDateOfBirth - id::kFirstName + 1))
+  if (const int order = CheckedPosition(id::kFirstName, id::kDateOfBirth))
     settings_.sortOrder = static_cast<int16_t>(order);
 }
 

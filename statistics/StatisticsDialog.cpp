@@ -73,16 +73,9 @@ void StatisticsDialog::KindChanged() {
   ItemAs<ImageRadioButton>(id::kAllPersons)->SetChecked();
 }
 
-int StatisticsDialog::CheckedButton(int first, int last) const {
-  for (int button = first; button <= last; ++button) {
-    if (CheckState(button) == 1) return button - first + 1;
-  }
-  return 0;
-}
-
 void StatisticsDialog::Ok() {
-  const auto kind = static_cast<StatisticKind>(CheckedButton(id::kChildrenPerMarriage, id::kMonthOfDeath));
-  const int scopeButton = CheckedButton(id::kAllPersons, id::kDescendantsOf);
+  const auto kind = static_cast<StatisticKind>(CheckedPosition(id::kChildrenPerMarriage, id::kMonthOfDeath));
+  const int scopeButton = CheckedPosition(id::kAllPersons, id::kDescendantsOf);
   const auto scope = scopeButton == 0 ? StatisticScope::AllPersons : static_cast<StatisticScope>(scopeButton);
   if (!ComputeStatistic(results_, kind, scope, person_->SelectedPerson(), app_.db(), app_.settings().dateFormat,
                         app_.state().dateRules))

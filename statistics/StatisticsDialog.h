@@ -36,8 +36,6 @@ class StatisticsDialog : public DialogBase {
  private:
   void KindChanged();
   void Ok();
-  // The 1-based position of the checked button among first..last; 0 when none is checked.
-  int CheckedButton(int first, int last) const;
   void CloseWindows();
 
   App& app_;

@@ -212,11 +212,13 @@ TEST(Dialog, PlacesControlsInDialogUnitsOfItsFont) {
 
 TEST(Dialog, CheckRadioButtonLeavesOnlyTheChosenOneOn) {
   FormDialog d;
+  EXPECT_EQ(d.CheckedPosition(120, 122), 0) << "none checked";
   d.SetCheckState(120, 1);
   d.CheckRadioButton(120, 122, 122);
   EXPECT_EQ(d.CheckState(120), 0);
   EXPECT_EQ(d.CheckState(121), 0);
   EXPECT_EQ(d.CheckState(122), 1);
+  EXPECT_EQ(d.CheckedPosition(120, 122), 3);
 }
 
 TEST(Dialog, AttachPutsAProgramControlInPlaceOfTheTemplateControl) {
