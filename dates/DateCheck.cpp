@@ -158,13 +158,17 @@ bool CheckDate(DateCheck& c, const DateRules& rules) {
   return true;
 }
 
+bool CheckedDate(std::string_view text, int dateFormat, const DateRules& rules, DateCheck& check) {
+  check.inFormat = static_cast<int16_t>(dateFormat);
+  check.outFormat = static_cast<int16_t>(dateFormat);
+  check.text = std::string(text);
+  return CheckDate(check, rules);
+}
+
 DateCheck CheckedDate(std::string_view text, int dateFormat, const DateRules& rules) {
-  DateCheck c;
-  c.inFormat = static_cast<int16_t>(dateFormat);
-  c.outFormat = static_cast<int16_t>(dateFormat);
-  c.text = std::string(text);
-  CheckDate(c, rules);
-  return c;
+  DateCheck check;
+  CheckedDate(text, dateFormat, rules, check);
+  return check;
 }
 
 }  // namespace talvikko

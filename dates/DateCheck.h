@@ -37,5 +37,8 @@ bool CheckDate(DateCheck& check, const DateRules& rules);
 // The check of a stored date read and written in the user's one date format, as the readers
 // that only want its date value and fields make it (ages, sorting by date of birth).
 DateCheck CheckedDate(std::string_view text, int dateFormat, const DateRules& rules);
+// The same into `check`, for the readers that also ask whether the date fits (statistics, the
+// data validation); CheckDate's answer.
+bool CheckedDate(std::string_view text, int dateFormat, const DateRules& rules, DateCheck& check);
 
 }  // namespace talvikko

@@ -32,9 +32,7 @@ int AgeBucket(int32_t age) {
 
 int MonthBucket(std::string_view date, int dateFormat, const DateRules& rules) {
   DateCheck check;
-  check.inFormat = check.outFormat = static_cast<int16_t>(dateFormat);
-  check.text = std::string(date);
-  if (!CheckDate(check, rules)) return 0;
+  if (!CheckedDate(date, dateFormat, rules, check)) return 0;
   return check.month >= 1 && check.month <= kStatisticBars ? check.month : 0;
 }
 

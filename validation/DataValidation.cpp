@@ -58,9 +58,7 @@ class Checker {
  private:
   CheckedValue Check(std::string_view text) const {
     DateCheck check;
-    check.inFormat = check.outFormat = static_cast<int16_t>(dateFormat_);
-    check.text = std::string(text);
-    const bool fits = CheckDate(check, rules_);
+    const bool fits = CheckedDate(text, dateFormat_, rules_, check);
     return {fits, fits ? check.value : 0};
   }
 
