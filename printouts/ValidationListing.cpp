@@ -6,7 +6,6 @@
 
 #include "dates/AgeAtDeath.h"
 #include "model/Database.h"
-#include "model/Settings.h"
 #include "printouts/ListPrintout.h"
 #include "resources/StringTable.h"
 #include "resources/ids/TextIds.h"
@@ -66,15 +65,13 @@ std::string SubjectName(const Database& db, const ValidationFinding& finding) {
   return PersonName(db, family->husband()) + " / " + PersonName(db, family->wife());
 }
 
-std::string ValueOf(const ValidationFinding& finding, const FindingText& text, const PrintContext& context,
-                    const DateRules& rules) {
-  const Database& db = *context.db;
+std::string ValueOf(const ValidationFinding& finding, const FindingText& text, const Database& db,
+                    const ValidationPrintList& list) {
   if (finding.isPerson) {
     const Person* person = LivePersonByNumber(db, finding.subject);
     if (!person) return {};
     if (text.item != kAgeValue) return ItemText(*person, text.item, false);
-    const int dateFormat = context.settings ? context.settings->dateFormat : 0;
-    return std::to_string(AgeAtDeath(*person, dateFormat, rules)) + LoadText(text_id::kYears);
+    return std::to_string(AgeAtDeath(*person, list.dateFormat(), list.rules())) + LoadText(text_id::kYears);
   }
   const Family* family = LiveFamilyByNumber(db, finding.subject);
   if (!family) return {};
@@ -105,7 +102,7 @@ class ValidationListingLayout final : public ListLayout {
     if (!text) return true;
     if (!p.NextLine()) return false;
     p.WriteText(b_, LoadText(text->text));
-    if (text->item != 0) p.WriteText(q_, ValueOf(finding, *text, c, list.rules()));
+    if (text->item != 0) p.WriteText(q_, ValueOf(finding, *text, *c.db, list));
     return true;
   }
 
@@ -126,7 +123,7 @@ std::unique_ptr<PageLayout> MakeValidationListingLayout() { return std::make_uni
 
 bool StartValidationListing(PrintoutsState& printouts, const Database& db, int dateFormat, const DateRules& rules) {
   printouts.DiscardPrintList();
-  auto list = std::make_unique<ValidationPrintList>(ValidateDatabase(db, dateFormat, rules), rules);
+  auto list = std::make_unique<ValidationPrintList>(ValidateDatabase(db, dateFormat, rules), dateFormat, rules);
   const bool found = list->count() > 0;
   printouts.SetPrintList(std::move(list));
   PrintContext& context = printouts.context;

@@ -14,20 +14,22 @@
 
 namespace talvikko {
 
-// The findings of one validation run in their order, with the date rules they were made
-// under, by which the listing reads the ages it prints.
+// The findings of one validation run in their order, with the date format and rules they were
+// made under, by which the listing reads the ages it prints.
 class ValidationPrintList final : public PrintList {
  public:
-  ValidationPrintList(std::vector<ValidationFinding> findings, const DateRules& rules)
-      : findings_(std::move(findings)), rules_(rules) {}
+  ValidationPrintList(std::vector<ValidationFinding> findings, int dateFormat, const DateRules& rules)
+      : findings_(std::move(findings)), dateFormat_(dateFormat), rules_(rules) {}
 
   int count() const override { return static_cast<int>(findings_.size()); }
   // Item 1..count.
   const ValidationFinding& At(int item) const { return findings_.at(static_cast<std::size_t>(item - 1)); }
+  int dateFormat() const { return dateFormat_; }
   const DateRules& rules() const { return rules_; }
 
  private:
   std::vector<ValidationFinding> findings_;
+  int dateFormat_;
   const DateRules& rules_;
 };
 

@@ -26,7 +26,7 @@ class ValidationListingTest : public PrintoutTest {
   }
 
   void List(std::vector<ValidationFinding> findings) {
-    printouts.SetPrintList(std::make_unique<ValidationPrintList>(std::move(findings), rules));
+    printouts.SetPrintList(std::make_unique<ValidationPrintList>(std::move(findings), settings.dateFormat, rules));
   }
 
   // The columns: A at 15 mm, B a "1234 " (five characters of 25 pixels) further, Q 40 mm on.
