@@ -30,10 +30,6 @@ INSTANTIATE_TEST_SUITE_P(Scales, OverviewFontTest,
                                            FontCase{0.1, -1}, FontCase{0.05, -1}, FontCase{0.0001, -1},
                                            FontCase{2.5, -35}));
 
-TEST(TreeViewTest, TheTreeFontIsBoldArialFourteenHigh) {
-  EXPECT_EQ(TreeFont(), LogFont::Make(-14, 700, "ARIAL"));
-}
-
 TEST(TreeViewTest, ScaleFitsTheTighterDirectionAndNeverDividesByZero) {
   EXPECT_DOUBLE_EQ(OverviewScale({600, 400}, {1200, 400}), 0.5);
   EXPECT_DOUBLE_EQ(OverviewScale({600, 400}, {300, 1600}), 0.25);

@@ -7,8 +7,13 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
+#include <QStaticText>
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -22,6 +27,7 @@
 #include "resources/ids/HelpIds.h"
 #include "resources/ids/MenuIds.h"
 #include "tests/support/ScriptedSeam.h"
+#include "trees/TreeMetrics.h"
 #include "trees/TreeView.h"
 
 namespace talvikko::test {
@@ -306,6 +312,38 @@ TEST_F(TreeWindowTest, PaintsTheTreeInItsColoursAndTheRectangleWithXor) {
   }
   EXPECT_GT(navy, 10);
   EXPECT_GT(nameRed, 10);
+}
+
+// The names on the screen are in bold Arial (its metric twin Liberation Sans) 14 pixels high:
+// the pixels of a drawn name are those of the name written in that font on the window's
+// background, and nothing else.
+TEST_F(TreeWindowTest, NamesAreDrawnInBoldArialFourteenPixelsHigh) {
+  const QString name = QStringLiteral("Wilhelmina Augusta Bergqvist");
+  auto w = Open(family.AddPerson(name.toStdString()), TreeKind::Ancestor);
+  const QImage shot = w->Client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const TreeNode& root = w->root();
+
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(14);
+  font.setWeight(QFont::Bold);
+  ASSERT_EQ(QFontInfo(font).family(), "Liberation Sans") << "the font is not installed";
+  const QStaticText text(name);
+  QImage expected(QFontMetrics(font).horizontalAdvance(name) + 2, root.lineHeight, QImage::Format_RGB32);
+  ASSERT_LT(expected.width(), root.nameWidth + kTreeWindowMetrics.nameGap) << "the name runs into the lines";
+  expected.fill(w->Client()->palette().color(QPalette::Window));
+  {
+    QPainter painter(&expected);
+    painter.setFont(font);
+    painter.setPen(QColor(128, 0, 0));
+    painter.drawStaticText(QPoint(0, 0), text);
+  }
+  const QImage drawn = shot.copy(w->layout().Column(root.level), root.top, expected.width(), expected.height());
+  int ink = 0;
+  for (int y = 0; y < drawn.height(); ++y) {
+    for (int x = 0; x < drawn.width(); ++x) ink += drawn.pixel(x, y) == qRgb(128, 0, 0);
+  }
+  EXPECT_GT(ink, 100);
+  EXPECT_EQ(drawn, expected);
 }
 
 // In the overview a repaint of a part of the window, such as the track of the dragged view
