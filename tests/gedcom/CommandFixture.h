@@ -1,12 +1,11 @@
 #pragma once
 // What the tests of the GEDCOM commands share: an application of their own with the scripted
-// modal seam, a scratch folder for the files, a window that owns what the commands open, and
+// modal seam, a temporary folder for the files, a window that owns what the commands open, and
 // a small database built through the model's operations.
 
 #include <QApplication>
 #include <QWidget>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
@@ -17,6 +16,7 @@
 #include "shell/Application.h"
 #include "tests/gedcom/GedcomFixtures.h"
 #include "tests/support/ScriptedSeam.h"
+#include "tests/support/TempFolder.h"
 
 namespace talvikko::testing {
 
@@ -24,9 +24,9 @@ namespace fs = std::filesystem;
 
 class CommandTest : public ::testing::Test {
  protected:
-  CommandTest() { app.state().profilePath = dir / kProfileFileName; }
+  CommandTest() { app.state().profilePath = dir.path() / kProfileFileName; }
 
-  std::string PathText(std::string_view name) const { return (dir / name).string(); }
+  std::string PathText(std::string_view name) const { return dir.Path(name); }
   QString Path(std::string_view name) const { return QString::fromStdString(PathText(name)); }
 
   Database& db() { return app.db(); }
@@ -40,11 +40,7 @@ class CommandTest : public ::testing::Test {
     return family;
   }
 
-  void WriteFile(std::string_view name, std::string_view bytes) const {
-    std::ofstream(dir / name, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
-
-  const test::ScratchDir dir;
+  const test::TempFolder dir;
   ScriptedSeam seam;
   App app;
   QWidget owner;

@@ -32,7 +32,7 @@ TEST_F(ExportCommandTest, WritesTheDatabaseAndSaysItIsDone) {
   EXPECT_EQ(seam.LastProposed(), "*.GED");
   EXPECT_EQ(seam.Beeps(), 0);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  const std::string written = test::FileContents(dir / "family.ged");
+  const std::string written = dir.ReadText("family.ged");
   EXPECT_EQ(written, ExportGedcom(db(), app.settings(), app.state().todayText, PathText("family.ged")));
   const std::vector<std::string> lines = test::LinesOf(written);
   ASSERT_GE(lines.size(), 7u);
@@ -50,7 +50,7 @@ struct Failure {
 };
 
 TEST_F(ExportCommandTest, CancelAndFailuresAreTold) {
-  fs::create_symlink("/dev/full", dir / "full.ged");
+  fs::create_symlink("/dev/full", dir.path() / "full.ged");
   const std::vector<Failure> cases = {
       {"cancelled", std::nullopt, nullptr, 0},
       {"no such folder", PathText("missing/family.ged"), "The file cannot be opened", 1},
@@ -75,7 +75,7 @@ TEST_F(ExportCommandTest, CancelAndFailuresAreTold) {
     EXPECT_EQ(script.Beeps(), c.beeps);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   }
-  EXPECT_FALSE(fs::exists(dir / "missing"));
+  EXPECT_FALSE(dir.Exists("missing"));
 }
 
 TEST_F(ExportCommandTest, ATypedPatternWritesNothing) {
@@ -86,15 +86,15 @@ TEST_F(ExportCommandTest, ATypedPatternWritesNothing) {
 }
 
 TEST_F(ExportCommandTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysYes) {
-  WriteFile("family.ged", "kept");
+  dir.Write("family.ged", "kept");
   const QString question = Path("family.ged") + "\nThis file already exists. Do you want to replace it ?";
   seam.ExpectSaveFile(Path("family.ged")).ExpectMessage(question, kIdNo).ExpectSaveFile(std::nullopt);
   RunGedcomExport(&owner, app);
-  EXPECT_EQ(test::FileContents(dir / "family.ged"), "kept");
+  EXPECT_EQ(dir.ReadText("family.ged"), "kept");
 
   seam.ExpectSaveFile(Path("family.ged")).ExpectMessage(question, kIdYes).ExpectMessage("Export is now completed");
   RunGedcomExport(&owner, app);
-  EXPECT_NE(test::FileContents(dir / "family.ged"), "kept");
+  EXPECT_NE(dir.ReadText("family.ged"), "kept");
 }
 
 }  // namespace

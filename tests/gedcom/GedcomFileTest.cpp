@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,19 +15,19 @@
 #include "gedcom/GedcomExport.h"
 #include "gedcom/GedcomImport.h"
 #include "platform/Codepage.h"
+#include "tests/support/TempFolder.h"
 
 namespace talvikko {
 namespace {
 
 class GedcomFiles : public ::testing::Test {
  protected:
-  const test::ScratchDir dir;
+  const test::TempFolder dir;
 };
 
 std::string TextOf(const GedcomText& text) { return {text.bytes.begin(), text.bytes.end()}; }
 
 using test::Chunks;
-using test::FileContents;
 
 TEST_F(GedcomFiles, ReadsEveryChunkToTheEnd) {
   const GedcomText text = ReadGedcomText(Chunks({"0 HEAD\r\n0 @I1", "@ INDI\r\n1 NA", "ME Anna"}, 0));
@@ -55,42 +54,42 @@ TEST_F(GedcomFiles, ReadErrorKeepsTheCompleteLinesReadSoFar) {
 
 TEST_F(GedcomFiles, ReadsAFileAndRefusesWhatIsNoFile) {
   const std::string bytes = test::Ged({"0 HEAD", "0 TRLR"});
-  std::ofstream(dir / "a.ged", std::ios::binary) << bytes;
-  const auto text = ReadGedcomFile(dir / "a.ged");
+  dir.Write("a.ged", bytes);
+  const auto text = ReadGedcomFile(dir.path() / "a.ged");
   ASSERT_TRUE(text);
   EXPECT_TRUE(text->readToEnd);
   EXPECT_EQ(TextOf(*text), bytes);
-  EXPECT_FALSE(ReadGedcomFile(dir / "missing.ged"));
+  EXPECT_FALSE(ReadGedcomFile(dir.path() / "missing.ged"));
   EXPECT_FALSE(ReadGedcomFile(dir.path()));
 }
 
 // Nobody writes to the FIFO: a reader that waited for a writer would never return, and the
 // alarm ends the child process the test runs it in.
 TEST_F(GedcomFiles, AFifoIsRefusedAtOnce) {
-  ASSERT_EQ(::mkfifo((dir / "pipe.ged").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo((dir.path() / "pipe.ged").c_str(), 0600), 0);
   EXPECT_EXIT(
       {
         ::alarm(10);
-        std::exit(ImportGedcomFile(dir / "pipe.ged", Settings()) ? 1 : 0);
+        std::exit(ImportGedcomFile(dir.path() / "pipe.ged", Settings()) ? 1 : 0);
       },
       ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(GedcomFiles, WritingTellsTheKindOfFailure) {
-  EXPECT_EQ(WriteGedcomFile(dir / "out.ged", "0 TRLR\r\n"), WriteOutcome::kWritten);
-  EXPECT_EQ(FileContents(dir / "out.ged"), "0 TRLR\r\n");
-  EXPECT_EQ(WriteGedcomFile(dir / "no" / "out.ged", "x"), WriteOutcome::kCannotCreate);
-  EXPECT_FALSE(std::filesystem::exists(dir / "no"));
+  EXPECT_EQ(WriteGedcomFile(dir.path() / "out.ged", "0 TRLR\r\n"), WriteOutcome::kWritten);
+  EXPECT_EQ(dir.ReadText("out.ged"), "0 TRLR\r\n");
+  EXPECT_EQ(WriteGedcomFile(dir.path() / "no" / "out.ged", "x"), WriteOutcome::kCannotCreate);
+  EXPECT_FALSE(dir.Exists("no"));
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to fill";
   EXPECT_EQ(WriteGedcomFile("/dev/full", "0 TRLR\r\n"), WriteOutcome::kIncomplete);
 }
 
 TEST_F(GedcomFiles, ExportWritesTheFileItNames) {
   Database db;
-  db.persons.Append(std::make_unique<Person>(1));
-  const std::filesystem::path path = dir / "family.ged";
+  test::AppendPerson(db);
+  const std::filesystem::path path = dir.path() / "family.ged";
   ASSERT_EQ(ExportGedcomFile(db, Settings(), "1 Jan 2000", path), WriteOutcome::kWritten);
-  const std::string written = FileContents(path);
+  const std::string written = dir.ReadText("family.ged");
   EXPECT_EQ(written, ExportGedcom(db, Settings(), "1 Jan 2000", path.string()));
   EXPECT_NE(written.find("1 FILE " + AnsiUpper(path.string()) + "\r\n"), std::string::npos);
 }

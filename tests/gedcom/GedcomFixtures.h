@@ -1,25 +1,19 @@
 #pragma once
 // Small GEDCOM texts for the tests: lines joined with CR LF, runs of record lines, imported
-// with given settings after a header line, and exported files split back into their lines; records appended to
-// a database under the next number, a scratch folder, and a file's text read whole or handed
-// out in chunks.
+// with given settings after a header line, and exported files split back into their lines;
+// records appended to a database under the next number, and a file's text handed out in chunks.
 
-#include <cerrno>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
-#include <system_error>
 #include <vector>
 
 #include "gedcom/GedcomImport.h"
 #include "model/Database.h"
-#include "model/FileBytes.h"
 #include "model/Settings.h"
 #include "tests/support/Records.h"
 
@@ -72,35 +66,6 @@ inline Settings WithFreeFieldTags(int16_t first, int16_t second, int16_t third) 
   settings.freeFieldTags = {first, second, third};
   return settings;
 }
-
-// The bytes of a file; "" when it cannot be read.
-inline std::string FileContents(const std::filesystem::path& path) {
-  const auto bytes = ReadFileBytes(path);
-  return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
-}
-
-// A folder of the test's own for its files, removed with them at the end. Its name is made
-// unique, so test programs that run at the same time never share their files.
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "talvikko-gedcom-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::system_error(errno, std::generic_category(), pattern);
-    path_ = pattern;
-  }
-  ~ScratchDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // A reader for ReadGedcomText that hands out the chunks in turn, then the end (0) or a read
 // error (-1).

@@ -116,7 +116,7 @@ class ImportCommandTest : public CommandTest {
 };
 
 TEST_F(ImportCommandTest, ReplacesTheDatabaseAndShowsTheResult) {
-  WriteFile("family.ged", kFamilyFile);
+  dir.Write("family.ged", kFamilyFile);
   bool gaugeShown = false;
   bool waitCursor = false;
   listener.onText = [&] {
@@ -166,7 +166,7 @@ TEST_F(ImportCommandTest, ReplacesTheDatabaseAndShowsTheResult) {
 }
 
 TEST_F(ImportCommandTest, ResultWindowKeepsUnknownSenderAndGivesHelpUntilOk) {
-  WriteFile("SMALL.GED", test::Ged({"0 HEAD", "0 @I1@ INDI", "1 NAME Olli", "0 TRLR"}));
+  dir.Write("SMALL.GED", test::Ged({"0 HEAD", "0 @I1@ INDI", "1 NAME Olli", "0 TRLR"}));
   seam.ExpectOpenFile(Path("SMALL.GED"));
   ASSERT_TRUE(RunGedcomImport(&owner, app));
   EXPECT_EQ(db().currentFileName, PathText("SMALL.GEN"));
@@ -193,8 +193,8 @@ TEST_F(ImportCommandTest, ResultWindowKeepsUnknownSenderAndGivesHelpUntilOk) {
 // The name the import derives is only proposed while another file has it: the first save asks
 // for a name instead of replacing that file, and saving under it needs a Yes.
 TEST_F(ImportCommandTest, ANameThatAnotherFileHasIsOnlyProposed) {
-  WriteFile("family.ged", kFamilyFile);
-  WriteFile("family.gen", "kept");
+  dir.Write("family.ged", kFamilyFile);
+  dir.Write("family.gen", "kept");
   seam.ExpectOpenFile(Path("family.ged"));
   ASSERT_TRUE(RunGedcomImport(&owner, app));
   EXPECT_EQ(db().currentFileName, PathText("family.gen"));
@@ -205,15 +205,15 @@ TEST_F(ImportCommandTest, ANameThatAnotherFileHasIsOnlyProposed) {
   seam.ExpectSaveFile(Path("family.gen")).ExpectMessage(question, kIdNo).ExpectSaveFile(std::nullopt);
   EXPECT_FALSE(SaveDatabase(db(), app.settings(), app.prompts()));
   EXPECT_EQ(seam.LastProposed(), Path("family.gen"));
-  EXPECT_EQ(test::FileContents(dir / "family.gen"), "kept");
+  EXPECT_EQ(dir.ReadText("family.gen"), "kept");
   EXPECT_TRUE(db().dataChanged);
 
   seam.ExpectSaveFile(Path("mine"));
   EXPECT_TRUE(SaveDatabase(db(), app.settings(), app.prompts()));
-  EXPECT_TRUE(fs::exists(dir / "mine.GEN"));
+  EXPECT_TRUE(dir.Exists("mine.GEN"));
   EXPECT_EQ(db().currentFileName, PathText("mine.GEN"));
   EXPECT_TRUE(db().hasFileName);
-  EXPECT_EQ(test::FileContents(dir / "family.gen"), "kept");
+  EXPECT_EQ(dir.ReadText("family.gen"), "kept");
 }
 
 // Letters the records cannot hold become their base letters or "?", and the result says how
@@ -232,7 +232,7 @@ TEST_F(ImportCommandTest, ResultTellsReplacedLettersAndCutValues) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    WriteFile("names.ged", test::Ged({"0 HEAD", "1 CHAR UTF-8", "0 @I1@ INDI", "1 NAME " + c.name, "1 BIRT",
+    dir.Write("names.ged", test::Ged({"0 HEAD", "1 CHAR UTF-8", "0 @I1@ INDI", "1 NAME " + c.name, "1 BIRT",
                                       "2 DATE ABOUT 12 DECEMBER 1900", "0 TRLR"}));
     db().dataChanged = false;
     ScriptedSeam script;
@@ -256,7 +256,7 @@ TEST_F(ImportCommandTest, AsksToSaveChangesBeforeTheFileDialog) {
   seam.ExpectDialogPress("SAVEQUESTION", kIdOk).ExpectOpenFile(std::nullopt);
   EXPECT_FALSE(RunGedcomImport(&owner, app));
   EXPECT_EQ(seam.Log(), (std::vector<std::string>{"dialog SAVEQUESTION", "open *.GED"}));
-  EXPECT_TRUE(fs::exists(dir / "old.gen"));
+  EXPECT_TRUE(dir.Exists("old.gen"));
   EXPECT_TRUE(fs::exists(app.state().profilePath));
   EXPECT_FALSE(db().dataChanged);
 }
@@ -269,7 +269,7 @@ struct NotImported {
 };
 
 TEST_F(ImportCommandTest, ImportThatDoesNotGoAheadLeavesTheDatabase) {
-  fs::create_directories(dir / "folder.ged");
+  fs::create_directories(dir.path() / "folder.ged");
   const std::vector<NotImported> cases = {
       {"cancelled", nullptr, std::nullopt, nullptr},
       {"no such file", "none.ged", std::nullopt, "The file cannot be opened"},
@@ -291,7 +291,7 @@ TEST_F(ImportCommandTest, ImportThatDoesNotGoAheadLeavesTheDatabase) {
   for (const NotImported& c : cases) {
     SCOPED_TRACE(c.what);
     ScriptedSeam script;
-    if (c.content) WriteFile(c.file, *c.content);
+    if (c.content) dir.Write(c.file, *c.content);
     script.ExpectOpenFile(c.file ? std::optional(Path(c.file)) : std::nullopt);
     std::vector<std::string> shown = {"open *.GED"};
     if (c.message) {

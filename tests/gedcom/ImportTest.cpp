@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,6 +14,7 @@
 
 #include "GedcomFixtures.h"
 #include "gedcom/GedcomFile.h"
+#include "tests/support/TempFolder.h"
 
 namespace talvikko {
 namespace {
@@ -149,7 +149,7 @@ TEST(Import, MoreThan16380PersonsOrFamiliesIsRefused) {
 
 TEST(Import, RefusedImportLeavesTheDatabase) {
   Database db;
-  db.persons.Append(std::make_unique<Person>(1));
+  test::AppendPerson(db);
   db.currentFileName = "old.gen";
   ImportResult refused = Import(Records("FAM", kMaxEntries + 1));
   ASSERT_TRUE(refused.refused());
@@ -161,8 +161,8 @@ TEST(Import, RefusedImportLeavesTheDatabase) {
 
 TEST(Import, AdoptedImportReplacesTheDatabaseUnderTheNewName) {
   Database db;
-  db.persons.Append(std::make_unique<Person>(1));
-  db.families.Append(std::make_unique<Family>(1));
+  test::AppendPerson(db);
+  test::AppendFamily(db);
   ASSERT_TRUE(AdoptImport(db, Import(Ged({"0 @I1@ INDI", "1 NAME A", "0 @I2@ INDI"})), "/data/FAMILY.GED"));
   EXPECT_EQ(db.persons.count(), 2);
   EXPECT_EQ(db.persons.At(0).Name(), "A");
@@ -201,9 +201,9 @@ TEST(Import, FileReadPartWayKeepsWhatWasRead) {
 }
 
 TEST(Import, FromAFile) {
-  const test::ScratchDir dir;
-  const std::filesystem::path path = dir / "a.ged";
-  std::ofstream(path, std::ios::binary) << Ged({"0 HEAD", "0 @I1@ INDI", "1 NAME Anna"});
+  const test::TempFolder dir;
+  const std::filesystem::path path = dir.path() / "a.ged";
+  dir.Write("a.ged", Ged({"0 HEAD", "0 @I1@ INDI", "1 NAME Anna"}));
   const auto r = ImportGedcomFile(path, Settings());
   std::filesystem::remove(path);
   ASSERT_TRUE(r);

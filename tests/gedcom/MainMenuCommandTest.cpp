@@ -18,7 +18,7 @@ using MainMenuCommandTest = CommandTest;
 TEST_F(MainMenuCommandTest, ImportNamesTheWindowAfterTheFileAndExportWritesIt) {
   MainWindow window(app);
   ASSERT_EQ(window.windowTitle(), "NONAME.GEN");
-  WriteFile("family.ged", test::Ged({"0 HEAD", "0 @I1@ INDI", "1 NAME Olli", "0 TRLR"}));
+  dir.Write("family.ged", test::Ged({"0 HEAD", "0 @I1@ INDI", "1 NAME Olli", "0 TRLR"}));
 
   seam.ExpectOpenFile(Path("family.ged"));
   window.SendCommand(kImportCommand);
@@ -26,14 +26,14 @@ TEST_F(MainMenuCommandTest, ImportNamesTheWindowAfterTheFileAndExportWritesIt) {
 
   seam.ExpectSaveFile(Path("again.ged")).ExpectMessage("Export is now completed");
   window.SendCommand(kExportCommand);
-  EXPECT_NE(test::FileContents(dir / "again.ged").find("1 NAME Olli\r\n"), std::string::npos);
+  EXPECT_NE(dir.ReadText("again.ged").find("1 NAME Olli\r\n"), std::string::npos);
   EXPECT_TRUE(seam.AllStepsTaken());
 }
 
 TEST_F(MainMenuCommandTest, SaveAfterAnImportBesideADatabaseOfItsNameAsksForAName) {
   MainWindow window(app);
-  WriteFile("family.ged", test::Ged({"0 HEAD", "0 @I1@ INDI", "1 NAME Olli", "0 TRLR"}));
-  WriteFile("family.gen", "kept");
+  dir.Write("family.ged", test::Ged({"0 HEAD", "0 @I1@ INDI", "1 NAME Olli", "0 TRLR"}));
+  dir.Write("family.gen", "kept");
   seam.ExpectOpenFile(Path("family.ged"));
   window.SendCommand(kImportCommand);
   EXPECT_EQ(window.windowTitle(), Path("family.gen").toUpper());
@@ -41,8 +41,8 @@ TEST_F(MainMenuCommandTest, SaveAfterAnImportBesideADatabaseOfItsNameAsksForANam
   seam.ExpectSaveFile(Path("mytree"));
   window.SendCommand(menu_id::main::kSave);
   EXPECT_EQ(seam.LastProposed(), Path("family.gen"));
-  EXPECT_EQ(test::FileContents(dir / "family.gen"), "kept");
-  EXPECT_TRUE(fs::exists(dir / "mytree.GEN"));
+  EXPECT_EQ(dir.ReadText("family.gen"), "kept");
+  EXPECT_TRUE(dir.Exists("mytree.GEN"));
   EXPECT_EQ(window.windowTitle(), Path("mytree.GEN").toUpper());
 }
 

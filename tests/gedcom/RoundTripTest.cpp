@@ -7,11 +7,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GedcomFixtures.h"
 #include "gedcom/GedcomExport.h"
 #include "gedcom/GedcomImport.h"
 #include "model/Links.h"
+#include "tests/support/FamilyBuilder.h"
 
 namespace talvikko {
 namespace {
@@ -110,14 +112,7 @@ class RoundTrip : public ::testing::Test {
   }
 
   Person& AddPerson(std::string_view name, bool male) { return test::AppendPerson(db, name, male); }
-  Family& AddFamily(Person& husband, Person& wife) {
-    Family& f = test::AppendFamily(db);
-    f.SetHusbandNumber(husband.number());
-    f.SetWifeNumber(wife.number());
-    AddMarriage(husband, f.number());
-    AddMarriage(wife, f.number());
-    return f;
-  }
+  Family& AddFamily(Person& husband, Person& wife) { return builder.AddFamily(&husband, &wife); }
   static void SetEvent(Person& p, int event, std::string_view date, std::string_view place, std::string_view source,
                        std::string_view quality) {
     p.Event(event).SetDate(date);
@@ -127,6 +122,7 @@ class RoundTrip : public ::testing::Test {
   }
 
   Database db;
+  test::FamilyBuilder builder{db};
   Settings settings;
 };
 
@@ -223,15 +219,11 @@ TEST(RoundTripGenerated, EveryFieldComesBackByteForByte) {
     p.Slot(kSlotFreeField2).Set(Text(n * 31, n % 6 == 0 ? 600 : 12, false));
     p.Slot(kSlotFreeField3).Set("Degree " + std::to_string(n));
   }
+  test::FamilyBuilder builder(db);
   for (int f = 1; f <= 14; ++f) {
-    Family& family = test::AppendFamily(db);
-    Person& husband = db.persons.At(static_cast<std::size_t>(2 * f - 2));
-    Person& wife = db.persons.At(static_cast<std::size_t>(2 * f - 1));
-    family.SetHusbandNumber(husband.number());
-    family.SetWifeNumber(wife.number());
-    AddMarriage(husband, family.number());
-    AddMarriage(wife, family.number());
-    if (f > 1) AddChild(db.persons.At(static_cast<std::size_t>(27 + f)), family);
+    std::vector<int> children;
+    if (f > 1) children.push_back(28 + f);
+    Family& family = builder.F(builder.AddFamily(2 * f - 1, 2 * f, children));
     family.SetMarriageDate("1." + std::to_string(f) + ".1930");
     family.SetMarriagePlace(f % 3 == 0 ? Text(f * 37, 280, false) : "Church " + std::to_string(f));
     family.marriage().source.Set(Text(f * 41, f % 2 == 0 ? 2500 : 30, true));

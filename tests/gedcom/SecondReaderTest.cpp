@@ -12,6 +12,7 @@
 
 #include "GedcomFixtures.h"
 #include "gedcom/GedcomExport.h"
+#include "tests/support/TempFolder.h"
 
 namespace talvikko {
 namespace {
@@ -31,17 +32,17 @@ TEST(SecondReader, GrampsFindsTheSurnameOfEveryName) {
   };
   Database db;
   for (const auto& n : names) test::AppendPerson(db, n.name);
-  const test::ScratchDir dir;
-  ASSERT_EQ(ExportGedcomFile(db, Settings(), "1 Jan 2000", dir / "ours.ged"), WriteOutcome::kWritten);
+  const test::TempFolder dir;
+  ASSERT_EQ(ExportGedcomFile(db, Settings(), "1 Jan 2000", dir.path() / "ours.ged"), WriteOutcome::kWritten);
 
-  // gramps keeps its family trees under the home folder: the scratch folder stands in for it.
+  // gramps keeps its family trees under the home folder: the temporary folder stands in for it.
   const std::string command = "HOME=" + Quoted(dir.path()) + " gramps -y -C second-reader -i " +
-                              Quoted(dir / "ours.ged") + " -e " + Quoted(dir / "theirs.ged") + " >" +
-                              Quoted(dir / "gramps.log") + " 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << test::FileContents(dir / "gramps.log");
+                              Quoted(dir.path() / "ours.ged") + " -e " + Quoted(dir.path() / "theirs.ged") + " >" +
+                              Quoted(dir.path() / "gramps.log") + " 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << dir.ReadText("gramps.log");
   // gramps ends its lines with LF alone.
   std::vector<std::string> lines;
-  std::istringstream theirs(test::FileContents(dir / "theirs.ged"));
+  std::istringstream theirs(dir.ReadText("theirs.ged"));
   for (std::string line; std::getline(theirs, line);) lines.push_back(line);
   for (const auto& n : names) {
     if (n.surname.empty()) continue;
