@@ -2,14 +2,12 @@
 // preview, and the text file on disk, also when it cannot be written.
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "PrintoutFixture.h"
 #include "printouts/Preview.h"
 #include "printouts/PrintoutStart.h"
+#include "tests/support/TempFolder.h"
 
 namespace talvikko::test {
 namespace {
@@ -129,20 +127,15 @@ TEST_F(PreviewTest, RepaintOfOneLinesStripDrawsOnlyThatStripsTexts) {
 
 TEST_F(PreviewTest, TextFileIsWrittenAndFailuresAreReported) {
   Persons(2);
-  std::string folder = (std::filesystem::temp_directory_path() / "talvikko-printouts-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-  const std::filesystem::path dir = folder;
-  const auto path = dir / "list.txt";
-  { std::ofstream(path) << "an older file"; }
-  ASSERT_EQ(WriteTextFile(context(), path), TextFileResult::Written);
-  std::ifstream in(path, std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "\r\n\r\n\tPerson 1\r\n\r\n\tPerson 2");
+  const TempFolder dir;
+  dir.Write("list.txt", "an older file");
+  ASSERT_EQ(WriteTextFile(context(), dir.Path("list.txt")), TextFileResult::Written);
+  EXPECT_EQ(dir.ReadText("list.txt"), "\r\n\r\n\tPerson 1\r\n\r\n\tPerson 2");
   EXPECT_FALSE(context().fileFlag);
-  EXPECT_EQ(WriteTextFile(context(), dir / "no such folder" / "list.txt"), TextFileResult::NotCreated);
+  EXPECT_EQ(WriteTextFile(context(), dir.Path("no such folder/list.txt")), TextFileResult::NotCreated);
   if (std::filesystem::exists("/dev/full")) {  // a full disk
     EXPECT_EQ(WriteTextFile(context(), "/dev/full"), TextFileResult::NotWritten);
   }
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

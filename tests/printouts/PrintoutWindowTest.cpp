@@ -6,11 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QImage>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,7 +19,9 @@
 #include "resources/ids/PrintoutsIds.h"
 #include "shell/Application.h"
 #include "tests/support/FamilyBuilder.h"
+#include "tests/support/PdfPages.h"
 #include "tests/support/ScriptedSeam.h"
+#include "tests/support/TempFolder.h"
 
 namespace talvikko::test {
 namespace {
@@ -151,25 +149,21 @@ TEST_F(PrintoutWindowTest, InformationGivesThePagesAndPersonsAndBeyondTwentyFive
 
 TEST_F(PrintoutWindowTest, PrintWritesAPdfOfAsManyPagesAsTheInformationGives) {
   if (!app.printer().PrintsToPdf()) GTEST_SKIP() << "a system printer is the default";
-  QTemporaryDir dir;
-  const QString previous = QDir::currentPath();
-  QDir::setCurrent(dir.path());
+  const TempFolder dir;
+  const ScopedWorkingFolder inside(dir.path());
   Open(100);
   const int pages = app.printouts().context.pageCount;
   EXPECT_EQ(Information().left(33), QString("The printout consists of appx. %1 ").arg(pages));
   EXPECT_GT(pages, 1);
   window->SendCommand(cmd::kPrint);
-  QFile pdf(dir.filePath("Person-print.pdf"));
-  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-  const QString bytes = QString::fromLatin1(pdf.readAll());
-  EXPECT_EQ(bytes.count(QRegularExpression("/Type\\s*/Page[^s]")), pages);
-  QDir::setCurrent(previous);
+  ASSERT_TRUE(dir.Exists("Person-print.pdf"));
+  EXPECT_EQ(PdfPageCount(dir.ReadText("Person-print.pdf")), pages);
 }
 
 TEST_F(PrintoutWindowTest, PdfThatCannotBeWrittenSaysSoAndTheWindowStays) {
   if (!app.printer().PrintsToPdf()) GTEST_SKIP() << "a system printer is the default";
-  QTemporaryDir dir;
-  const QString target = dir.filePath("no such folder/list.pdf");
+  const TempFolder dir;
+  const QString target = QString::fromStdString(dir.Path("no such folder/list.pdf"));
   Open(2);
   app.printer().printer().setOutputFileName(target);  // as the printer setup chose it
   seam.ExpectPrinterSetup(true);
@@ -181,21 +175,21 @@ TEST_F(PrintoutWindowTest, PdfThatCannotBeWrittenSaysSoAndTheWindowStays) {
 }
 
 TEST_F(PrintoutWindowTest, WriteToFileWritesTheTextFormAndSaysWhenItCannot) {
-  QTemporaryDir dir;
+  const TempFolder dir;
   Open(2);
   seam.ExpectSaveFile(std::nullopt);  // Cancel: no file, no message
   window->SendCommand(cmd::kWriteToFile);
   EXPECT_EQ(seam.LastProposed(), "*.txt");
 
-  const QString path = dir.filePath("list.txt");
+  const QString path = QString::fromStdString(dir.Path("list.txt"));
   seam.ExpectSaveFile(path).ExpectMessage("Write to file has ended");
   window->SendCommand(cmd::kWriteToFile);
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_EQ(file.readAll(), QByteArray("\r\n\r\n\tPerson 1\r\n\r\n\tPerson 2"));
+  ASSERT_TRUE(dir.Exists("list.txt"));
+  EXPECT_EQ(dir.ReadText("list.txt"), "\r\n\r\n\tPerson 1\r\n\r\n\tPerson 2");
   EXPECT_EQ(app.printouts().textFileName, path.toStdString());
 
-  seam.ExpectSaveFile(dir.filePath("no such folder/list.txt")).ExpectMessage("The text file cannot be created");
+  seam.ExpectSaveFile(QString::fromStdString(dir.Path("no such folder/list.txt")))
+      .ExpectMessage("The text file cannot be created");
   window->SendCommand(cmd::kWriteToFile);
   EXPECT_TRUE(seam.AllStepsTaken());
   EXPECT_TRUE(window->isVisible());

@@ -11,8 +11,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -46,15 +44,6 @@ void Retype(QWidget* field, const char* text) {
   edit->selectAll();
   QTest::keyClick(edit, Qt::Key_Delete);
   QTest::keyClicks(edit, text);
-}
-
-std::vector<uint8_t> FileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 class GeneralSetupTest : public ::testing::Test {
@@ -175,7 +164,7 @@ TEST_F(GeneralSetupTest, EveryPageWritesItsSettingsThroughTheProfileFile) {
   expected.fullSizeWindows[1] = true;
   expected.fullSizeWindows[2] = false;
   SaveProfile(app.settings(), ProfileIn("after.dat"));
-  EXPECT_EQ(FileBytes(ProfileIn("after.dat")), ProfileBytes(expected));
+  EXPECT_EQ(dir.Read("after.dat"), ProfileBytes(expected));
 }
 
 TEST_F(GeneralSetupTest, ClosingWithoutChangesWritesTheProfileBackAsItWasRead) {
@@ -185,7 +174,7 @@ TEST_F(GeneralSetupTest, ClosingWithoutChangesWritesTheProfileBackAsItWasRead) {
   bytes[kRecord + 209] = 7;           // reserved
   bytes[kRecord + 212 + 30] = 'x';    // after the file name's terminator
   bytes[kRecord + 261 + 14] = 'y';    // after the first label's terminator
-  WriteBytes(ProfileIn("before.dat"), bytes);
+  dir.Write("before.dat", bytes);
   LoadFrom(ProfileIn("before.dat"));
   for (int page = 1; page <= GeneralSetupDialog::kPageCount; ++page) {
     Open();
@@ -193,7 +182,7 @@ TEST_F(GeneralSetupTest, ClosingWithoutChangesWritesTheProfileBackAsItWasRead) {
     Exit();
   }
   SaveProfile(app.settings(), ProfileIn("after.dat"));
-  EXPECT_EQ(FileBytes(ProfileIn("after.dat")), bytes);
+  EXPECT_EQ(dir.Read("after.dat"), bytes);
 }
 
 TEST_F(GeneralSetupTest, TheFileNameGetsItsEndingWithinFortyCharacters) {
