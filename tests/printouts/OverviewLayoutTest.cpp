@@ -191,8 +191,7 @@ TEST_F(OverviewLayoutTest, PersonIndexOnPaperLeavesOutChildrenPastTheLineAndWarn
   const int father = family.AddPerson("Father");
   std::vector<int> children;
   for (int c = 0; c < 14; ++c) children.push_back(family.AddPerson("Child"));
-  const int fam = family.AddFamily(father, 0, {});
-  for (int c : children) ASSERT_TRUE(AddChild(family.P(c), *FamilyByNumber(db, fam)));
+  family.AddFamily(father, 0, children);
   const int other = family.AddPerson("Other");
   Printout(printout_type::kPersonIndex, {father, other});
   const auto pages = Print();
@@ -227,8 +226,7 @@ TEST_F(OverviewLayoutTest, PersonIndexLeavesOutAChildNumberThatTheLineEndWouldCu
   const int father = family.AddPerson("Father");
   std::vector<int> children;
   for (int c = 0; c < 5; ++c) children.push_back(family.AddPerson("Child"));
-  const int fam = family.AddFamily(father, 0, {});
-  for (int c : children) ASSERT_TRUE(AddChild(family.P(c), *FamilyByNumber(db, fam)));
+  family.AddFamily(father, 0, children);
   Printout(printout_type::kPersonIndex, {father});
   const auto pages = Print();
   ASSERT_EQ(pages.size(), 1u);
@@ -243,8 +241,9 @@ TEST_F(OverviewLayoutTest, PersonIndexWarningWithoutRoomOnTheLastPageGoesOnTheNe
   UseSmallFont();
   std::vector<int> persons;
   for (int i = 0; i < 82; ++i) persons.push_back(family.AddPerson("Person"));
-  const int fam = family.AddFamily(persons[0], 0, {});
-  for (int c = 0; c < 14; ++c) ASSERT_TRUE(AddChild(family.P(family.AddPerson("Child")), *FamilyByNumber(db, fam)));
+  std::vector<int> children;
+  for (int c = 0; c < 14; ++c) children.push_back(family.AddPerson("Child"));
+  family.AddFamily(persons[0], 0, children);
   Printout(printout_type::kPersonIndex, persons);
   const auto pages = Print();
   ASSERT_EQ(pages.size(), 2u);

@@ -40,8 +40,9 @@ class StatisticsTest : public ::testing::Test, protected FamilyBuilder {
 TEST_F(StatisticsTest, ChildrenPerMarriageCountsEveryFamilyByItsChildrenAndElevenOrMoreInTheLastBar) {
   const std::vector<int> childCounts = {0, 0, 1, 2, 10, 11, 12, 36};
   for (int children : childCounts) {
-    Family& f = AppendFamily(db);
-    for (int c = 0; c < children; ++c) ASSERT_TRUE(AddChild(P(AddPerson("child")), f));
+    std::vector<int> kids;
+    for (int c = 0; c < children; ++c) kids.push_back(AddPerson("child"));
+    AddFamily(0, 0, kids);
   }
   AppendFamily(db);
   db.families.ReplaceWithPlaceholder(db.families.count());  // a dissolved family is not a marriage

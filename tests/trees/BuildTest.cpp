@@ -113,8 +113,9 @@ TEST_F(BuildTest, CombinationTreeWithoutAncestorsHasItsDescendantsFromLevelTwo) 
 TEST_F(BuildTest, NodeKeepsEveryChildOfLargeFamilies) {
   const int proband = AddPerson("Pa");
   for (int f = 0; f < 2; ++f) {
-    const int family = AddFamily(proband, 0, {});
-    for (int c = 0; c < kMaxChildren; ++c) ASSERT_TRUE(AddChild(P(AddPerson("Ch")), *FamilyByNumber(db, family)));
+    std::vector<int> children;
+    for (int c = 0; c < kMaxChildren; ++c) children.push_back(AddPerson("Ch"));
+    AddFamily(proband, 0, children);
   }
   EXPECT_EQ(Lay(proband, TreeKind::Descendant, 2).subNodeCount, 2 * kMaxChildren);
   EXPECT_EQ(SubNodesOf(*root).size(), 2u * kMaxChildren);

@@ -118,10 +118,10 @@ TEST_F(PlacementTest, PositionsAndColumnsGoBeyondSixteenBits) {
   font.height = -1000;
   font.width = 30000;
   const int proband = AddPerson("Pa");
-  const int family = AddFamily(proband, 0, {});
-  const int more = AddFamily(proband, 0, {});
-  for (int f : {family, more}) {
-    for (int c = 0; c < kMaxChildren; ++c) AddChild(P(AddPerson("Child")), *FamilyByNumber(db, f));
+  for (int f = 0; f < 2; ++f) {
+    std::vector<int> children;
+    for (int c = 0; c < kMaxChildren; ++c) children.push_back(AddPerson("Child"));
+    AddFamily(proband, 0, children);
   }
   const TreeNode& r = Lay(proband, TreeKind::Descendant, 2);
   ASSERT_EQ(SubNodesOf(r).size(), 72u);

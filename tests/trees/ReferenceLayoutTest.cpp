@@ -2,6 +2,7 @@
 // with several marriages, large families, lines of different lengths and cycles: the passes
 // carry what the plain form looks up level by level, and must place every box where it does.
 
+#include <algorithm>
 #include <optional>
 #include <random>
 #include <string>
@@ -80,17 +81,15 @@ class ReferenceLayoutTest : public TreeTest {
       const int husband = 1 + static_cast<int>(random() % kPersons);
       const int wife = chance(80) ? 1 + static_cast<int>(random() % kPersons) : 0;
       if (P(husband).marriageCount() >= 3 || (wife != 0 && (wife == husband || P(wife).marriageCount() >= 3))) continue;
-      Family& family = AppendFamily(db);
-      family.SetHusbandNumber(static_cast<int16_t>(husband));
-      family.SetWifeNumber(static_cast<int16_t>(wife));
-      AddMarriage(P(husband), family.number());
-      if (wife != 0) AddMarriage(P(wife), family.number());
-      const int children = static_cast<int>(random() % 7);
-      for (int c = 0; c < children; ++c) {
+      std::vector<int> children;
+      const int count = static_cast<int>(random() % 7);
+      for (int c = 0; c < count; ++c) {
         const int child = chance(10) ? 1 + static_cast<int>(random() % kPersons)
                                      : std::min(kPersons, husband + 1 + static_cast<int>(random() % 15));
-        if (P(child).parentFamily() == 0) AddChild(P(child), family);
+        if (P(child).parentFamily() == 0 && std::find(children.begin(), children.end(), child) == children.end())
+          children.push_back(child);
       }
+      AddFamily(husband, wife, children);
     }
   }
 };

@@ -20,6 +20,7 @@
 #include <ostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/support/FamilyBuilder.h"
 #include "model/DatabaseFile.h"
@@ -61,11 +62,9 @@ class TreeWindowTest : public ::testing::Test {
       parent = child;
     }
     const int wife = family.AddPerson("Wife", false);
-    family.AddFamily(proband, wife, {});
-    for (int c = 1; c <= 30; ++c) {
-      const int child = family.AddPerson("Child " + std::to_string(c));
-      EXPECT_TRUE(AddChild(family.P(child), *FamilyByNumber(app.db(), family.P(proband).Marriage(2))));
-    }
+    std::vector<int> children;
+    for (int c = 1; c <= 30; ++c) children.push_back(family.AddPerson("Child " + std::to_string(c)));
+    family.AddFamily(proband, wife, children);
     return proband;
   }
 

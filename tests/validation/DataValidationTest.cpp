@@ -126,10 +126,11 @@ TEST_F(ValidationTest, FamilyChecks) {
     db = Database{};
     const int husband = AddPerson("Husband", c.husbandMale);
     const int wife = AddPerson("Wife", c.wifeMale);
-    const int family = AddFamily(husband, wife, {});
-    for (const char* birth : c.childBirths) ASSERT_TRUE(AddChild(P(Person({birth})), *FamilyByNumber(db, family)));
-    FamilyByNumber(db, family)->SetMarriageDate(c.married);
-    FamilyByNumber(db, family)->SetDivorceDate(c.divorced);
+    std::vector<int> children;
+    for (const char* birth : c.childBirths) children.push_back(Person({birth}));
+    const int family = AddFamily(husband, wife, children);
+    F(family).SetMarriageDate(c.married);
+    F(family).SetDivorceDate(c.divorced);
     std::vector<ValidationFinding> expected;
     for (int16_t code : c.codes) expected.push_back(OfFamily(family, code));
     EXPECT_EQ(Run(), expected) << c.what;
@@ -182,8 +183,7 @@ TEST_F(ValidationTest, EveryPersonOnALoopOfParentLinksIsReportedOnceAfterHisOthe
   AddFamily(a, 0, {b, d});
   AddFamily(b, 0, {c});
   AddFamily(c, 0, {a});
-  const int own = AddFamily(e, 0, {});
-  ASSERT_TRUE(AddChild(P(e), *FamilyByNumber(db, own)));
+  AddFamily(e, 0, {e});
   EXPECT_EQ(Run(), (std::vector<ValidationFinding>{OfPerson(a, pf::kBirthDate), OfPerson(a, pf::kOwnAncestor),
                                                    OfPerson(b, pf::kOwnAncestor), OfPerson(c, pf::kOwnAncestor),
                                                    OfPerson(e, pf::kOwnAncestor)}));
