@@ -17,18 +17,15 @@
 #include "resources/ids/MenuIds.h"
 #include "resources/ids/PrintoutsIds.h"
 #include "shell/Application.h"
+#include "tests/support/ChoosePerson.h"
 #include "tests/support/FamilyBuilder.h"
 #include "tests/support/ScriptedSeam.h"
+#include "tests/support/Settle.h"
 
 namespace talvikko::test {
 namespace {
 
 namespace id = ctl::list_select;
-
-void Settle() {
-  QCoreApplication::sendPostedEvents();
-  QApplication::processEvents();
-}
 
 class SelectionDialogTest : public ::testing::Test {
  protected:
@@ -48,14 +45,7 @@ class SelectionDialogTest : public ::testing::Test {
 
   void Click(int control) { QTest::mouseClick(dialog->Item(control), Qt::LeftButton); }
 
-  void ChoosePerson(int person) {
-    auto* picker = dialog->ItemAs<PersonPickerCombo>(id::kPerson);
-    for (int line = 0; line < picker->Count(); ++line) {
-      picker->SetSelection(line);
-      if (picker->SelectedPerson() == &family.P(person)) return;
-    }
-    FAIL() << "person " << person << " is not in the picker";
-  }
+  void ChoosePerson(int person) { test::ChoosePerson(dialog->ItemAs<PersonPickerCombo>(id::kPerson), family.P(person)); }
 
   std::vector<int> States(int first, int last) const {
     std::vector<int> states;

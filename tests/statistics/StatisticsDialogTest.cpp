@@ -19,20 +19,17 @@
 #include "shell/Application.h"
 #include "resources/ids/HelpIds.h"
 #include "statistics/StatisticsWindow.h"
+#include "tests/support/ChoosePerson.h"
 #include "tests/support/FamilyBuilder.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/ScriptedSeam.h"
+#include "tests/support/Settle.h"
 #include "tests/support/TempFolder.h"
 
 namespace talvikko::test {
 namespace {
 
 namespace id = ctl::stat_select;
-
-void Settle() {
-  QCoreApplication::sendPostedEvents();
-  QApplication::processEvents();
-}
 
 class StatisticsDialogTest : public ::testing::Test {
  protected:
@@ -54,15 +51,7 @@ class StatisticsDialogTest : public ::testing::Test {
 
   void Click(int control) { QTest::mouseClick(dialog->Item(control), Qt::LeftButton); }
 
-  void ChoosePerson(int person) {
-    auto* picker = dialog->ItemAs<PersonPickerCombo>(id::kPerson);
-    ASSERT_NE(picker, nullptr);
-    for (int line = 0; line < picker->Count(); ++line) {
-      picker->SetSelection(line);
-      if (picker->SelectedPerson() == &family.P(person)) return;
-    }
-    FAIL() << "person " << person << " is not in the picker";
-  }
+  void ChoosePerson(int person) { test::ChoosePerson(dialog->ItemAs<PersonPickerCombo>(id::kPerson), family.P(person)); }
 
   std::vector<int> ScopeStates() const {
     return {dialog->CheckState(id::kAllPersons), dialog->CheckState(id::kAncestorsOf),

@@ -13,14 +13,10 @@
 #include "resources/ids/MenuIds.h"
 #include "shell/Application.h"
 #include "tests/support/ScriptedSeam.h"
+#include "tests/support/Settle.h"
 
 namespace talvikko::test {
 namespace {
-
-void Settle() {
-  QCoreApplication::sendPostedEvents();
-  QApplication::processEvents();
-}
 
 class StatisticsWindowTest : public ::testing::Test {
  protected:

@@ -25,17 +25,13 @@
 #include "tests/support/FamilyBuilder.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/ScriptedSeam.h"
+#include "tests/support/Settle.h"
 #include "tests/support/TempFolder.h"
 
 namespace talvikko::test {
 namespace {
 
 namespace tp = menu_id::tree_print;
-
-void Settle() {
-  QCoreApplication::sendPostedEvents();
-  QApplication::processEvents();
-}
 
 class TreePrintWindowTest : public ::testing::Test {
  protected:

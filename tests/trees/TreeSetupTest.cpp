@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ChoosePerson.h"
 #include "tests/support/FamilyBuilder.h"
 #include "dialogkit/PersonPickers.h"
 #include "shell/Application.h"
@@ -61,15 +62,7 @@ class TreeSetupTest : public ::testing::Test {
   }
 
   // Chooses the person's line in the proband picker.
-  void ChooseProband(int person) {
-    auto* picker = dialog->ItemAs<PersonPickerCombo>(kProband);
-    ASSERT_NE(picker, nullptr);
-    for (int line = 0; line < picker->Count(); ++line) {
-      picker->SetSelection(line);
-      if (picker->SelectedPerson() == &family.P(person)) return;
-    }
-    FAIL() << "person " << person << " is not in the picker";
-  }
+  void ChooseProband(int person) { ChoosePerson(dialog->ItemAs<PersonPickerCombo>(kProband), family.P(person)); }
 
   // The dialog's data boxes from the birth date to the spouses, as flags 2-16.
   std::vector<int> BoxStates() const {

@@ -28,6 +28,7 @@
 #include "resources/ids/HelpIds.h"
 #include "resources/ids/MenuIds.h"
 #include "tests/support/ScriptedSeam.h"
+#include "tests/support/Settle.h"
 #include "trees/TreeMetrics.h"
 #include "trees/TreeView.h"
 
@@ -35,11 +36,6 @@ namespace talvikko::test {
 namespace {
 
 constexpr int kModeCommand = menu_id::tree_window::kOverview;
-
-void Settle() {
-  QCoreApplication::sendPostedEvents();
-  QApplication::processEvents();
-}
 
 class TreeWindowTest : public ::testing::Test {
  protected:

@@ -14,17 +14,13 @@
 #include "tests/support/FamilyBuilder.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/ScriptedSeam.h"
+#include "tests/support/Settle.h"
 #include "tests/support/TempFolder.h"
 
 namespace talvikko::test {
 namespace {
 
 namespace cmd = menu_id::list_window;
-
-void Settle() {
-  QCoreApplication::sendPostedEvents();
-  QApplication::processEvents();
-}
 
 PrintoutWindow* OpenPrintout() {
   for (QWidget* w : QApplication::topLevelWidgets()) {
