@@ -59,9 +59,9 @@ TEST_F(PersonLayoutTest, PersonListTextFileForEachCase) {
   family.P(anna).Slot(kSlotOccupation).Set("Weaver");
   const int bert = family.AddPerson("Bert");
   family.P(bert).Event(kDeath).SetDate("1990");
-  FamilyByNumber(db, family.AddFamily(bert, anna, {}))->SetDivorceDate("1985");
+  family.F(family.AddFamily(bert, anna, {})).SetDivorceDate("1985");
   family.AddFamily(bert, 0, {});  // no spouse: left out of the list
-  Family& married = *FamilyByNumber(db, family.AddFamily(bert, family.AddPerson("Cecilia", false), {}));
+  Family& married = family.F(family.AddFamily(bert, family.AddPerson("Cecilia", false), {}));
   married.SetMarriageDate("1988");
   married.SetDivorceDate("1999");
 
@@ -94,7 +94,7 @@ TEST_F(PersonLayoutTest, PersonListTextFileForEachCase) {
 TEST_F(PersonLayoutTest, PersonListOnPaperPutsTheDivorceOnTheSpouseLineAtP) {
   const int anna = family.AddPerson("Anna", false);
   const int bert = family.AddPerson("Bert");
-  FamilyByNumber(db, family.AddFamily(bert, anna, {}))->SetDivorceDate("1985");
+  family.F(family.AddFamily(bert, anna, {})).SetDivorceDate("1985");
   family.P(anna).Event(kBirth).place.Set("Turku");
   context().dataFlags[kBirthFlag] = context().dataFlags[kMarriagesFlag] = true;
   Printout(printout_type::kPersonList, {anna});
@@ -125,7 +125,7 @@ TEST_F(PersonLayoutTest, PersonSheetShowsParentsFamiliesAndChildrenAndAFamilyWit
   const int anna = family.AddPerson("Anna", false);
   family.AddFamily(family.AddPerson("Father"), 0, {anna});
   const int bert = family.AddPerson("Bert");
-  Family& first = *FamilyByNumber(db, family.AddFamily(bert, anna, {family.AddPerson("Child")}));
+  Family& first = family.F(family.AddFamily(bert, anna, {family.AddPerson("Child")}));
   first.SetMarriageDate("1980");
   first.marriage().place.Set("Oulu");
   first.SetDivorceDate("1985");

@@ -42,7 +42,7 @@ TEST_F(ValidationListingTest, ASubjectIsNamedOnceForItsFindingsAndTheNextAfterAn
   const int lone = family.AddFamily(hans, 0, {});
   const int anna = family.AddPerson("Anna", false);
   const int couple = family.AddFamily(hans, anna, {});
-  FamilyByNumber(db, couple)->SetDivorceDate("x");
+  family.F(couple).SetDivorceDate("x");
   List({{static_cast<int16_t>(hans), true, pf::kBirthDate},
         {static_cast<int16_t>(hans), true, pf::kEventSequence},
         {static_cast<int16_t>(lone), false, ff::kHusbandNotMale},

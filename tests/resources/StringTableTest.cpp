@@ -42,10 +42,10 @@ TEST(StringTable, TextsSpelledExactly) {
       {text_id::kMonthNames, "xxx"},
       {text_id::kNoDataFulfils, "No data fullfills the criteria"},
       {text_id::kMessageCaption, "Message"},
-      {56, "    Free format"},
+      {text_id::kFreeFormatLine, "    Free format"},
       {text_id::kBurialMark, "b "},
-      {237, " years"},
-      {250, "The printout consists of appx. "},
+      {text_id::kYears, " years"},
+      {text_id::kInfoConsistsOf, "The printout consists of appx. "},
   };
   for (const auto& c : cases) {
     EXPECT_TRUE(HasText(c.number)) << c.number;

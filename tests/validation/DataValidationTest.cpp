@@ -92,7 +92,7 @@ TEST_F(ValidationTest, MarriagesOutOfOrderAndEqualMarriageDates) {
     const int husband = Person({});
     for (const char* date : c.dates) {
       const int family = AddFamily(husband, Person({}, false), {});
-      FamilyByNumber(db, family)->SetMarriageDate(date);
+      F(family).SetMarriageDate(date);
     }
     std::vector<ValidationFinding> sequence;
     for (const ValidationFinding& f : Run()) {
@@ -140,8 +140,8 @@ TEST_F(ValidationTest, FamilyChecks) {
 TEST_F(ValidationTest, ADivorceInFreeTextUnderAFixedFormatIsReportedButNotCompared) {
   dateFormat = 2;
   const int family = AddFamily(AddPerson("Husband"), AddPerson("Wife", false), {});
-  FamilyByNumber(db, family)->SetMarriageDate("01-06-1920");
-  FamilyByNumber(db, family)->SetDivorceDate("sometime in 1910");
+  F(family).SetMarriageDate("01-06-1920");
+  F(family).SetDivorceDate("sometime in 1910");
   EXPECT_EQ(Run(), (std::vector<ValidationFinding>{OfFamily(family, ff::kDivorceDate)}));
 }
 
@@ -150,8 +150,8 @@ TEST_F(ValidationTest, FreeFormatMakesNoDateOrderOrAgeFindingsOnlyTheSexChecks) 
   Person({"01 Jan 1960", "x", "01 Jan 1800", "1700"});
   const int husband = Person({"01 Jan 1700", "", "01 Jan 1900"}, false);
   const int family = AddFamily(husband, Person({}, false), {Person({"1950"}), Person({"1940"})});
-  FamilyByNumber(db, family)->SetMarriageDate("31 Feb 1920");
-  FamilyByNumber(db, family)->SetDivorceDate("1900");
+  F(family).SetMarriageDate("31 Feb 1920");
+  F(family).SetDivorceDate("1900");
   EXPECT_EQ(Run(), (std::vector<ValidationFinding>{OfFamily(family, ff::kHusbandNotMale)}));
 }
 
@@ -159,7 +159,7 @@ TEST_F(ValidationTest, PersonsComeBeforeFamiliesEachWithFindingsInCheckOrder) {
   const int first = Person({"01 Jan 1960", "x", "01 Jan 1950"});
   const int wife = Person({"01 Jan 1700", "", "01 Jan 1900"}, true);
   const int family = AddFamily(first, wife, {});
-  FamilyByNumber(db, family)->SetMarriageDate("x");
+  F(family).SetMarriageDate("x");
   const int placeholder = Person({"x"});
   db.persons.ReplaceWithPlaceholder(placeholder);
   const int last = Person({"x"});
