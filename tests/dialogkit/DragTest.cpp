@@ -113,8 +113,10 @@ TEST_F(DragTest, NoDragStartsFromAnUnknownLineOrWhileADragIsActive) {
 TEST_F(DragTest, APickerWithoutDraggingStartsNoDrag) {
   PickerDialog& d = OpenDialog();
   d.proband->Refill();
+  ASSERT_EQ(d.proband->LineText(1), "Hans Jensen");  // the press lands on a person
   PressAndMove(*d.proband, 1);
   EXPECT_TRUE(d.messages.empty());
+  EXPECT_FALSE(d.dragActive);
 }
 
 TEST_F(DragTest, AFieldShowsItsPersonAndStartsADragOnlyWithOne) {
