@@ -19,6 +19,7 @@
 #include "shell/Application.h"
 #include "tests/support/Records.h"
 #include "tests/support/ScriptedSeam.h"
+#include "tests/support/ShownDialog.h"
 
 namespace talvikko {
 namespace {
@@ -37,13 +38,7 @@ class DateConversionDialogTest : public ::testing::Test {
     return p;
   }
 
-  DateConversionDialog& Open() {
-    dialog = std::make_unique<DateConversionDialog>(nullptr, app);
-    dialog->Open();
-    dialog->show();
-    QApplication::processEvents();
-    return *dialog;
-  }
+  DateConversionDialog& Open() { return test::OpenShown(dialog, nullptr, app); }
 
   std::vector<std::string> Lines(int list) const {
     std::vector<std::string> lines;

@@ -21,6 +21,7 @@
 #include "model/AppState.h"
 #include "tests/support/FamilyBuilder.h"
 #include "tests/support/ScriptedSeam.h"
+#include "tests/support/ShownDialog.h"
 
 namespace talvikko::testing {
 
@@ -132,13 +133,7 @@ class PickerTest : public ::testing::Test {
   }
 
   // Shows the dialog, so that lines have their places and widgets their pixels.
-  PickerDialog& OpenDialog() {
-    dialog = std::make_unique<PickerDialog>(state);
-    dialog->Open();
-    dialog->show();
-    QApplication::processEvents();
-    return *dialog;
-  }
+  PickerDialog& OpenDialog() { return test::OpenShown(dialog, state); }
 
   AppState state;
   test::FamilyBuilder records{state.db};

@@ -21,6 +21,7 @@
 #include "tests/support/FamilyBuilder.h"
 #include "tests/support/ScriptedSeam.h"
 #include "tests/support/Settle.h"
+#include "tests/support/ShownDialog.h"
 
 namespace talvikko::test {
 namespace {
@@ -35,13 +36,7 @@ class SelectionDialogTest : public ::testing::Test {
   }
   ~SelectionDialogTest() override { dialog.reset(); }
 
-  PrintoutSelectionDialog& OpenDialog() {
-    dialog = std::make_unique<PrintoutSelectionDialog>(nullptr, app);
-    dialog->Open();
-    dialog->show();
-    Settle();
-    return *dialog;
-  }
+  PrintoutSelectionDialog& OpenDialog() { return OpenShown(dialog, nullptr, app); }
 
   void Click(int control) { QTest::mouseClick(dialog->Item(control), Qt::LeftButton); }
 

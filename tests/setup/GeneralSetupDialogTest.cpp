@@ -22,6 +22,7 @@
 #include "setup/SetupPages.h"
 #include "shell/Application.h"
 #include "tests/support/ScriptedSeam.h"
+#include "tests/support/ShownDialog.h"
 #include "tests/support/TempFolder.h"
 
 namespace talvikko {
@@ -48,13 +49,7 @@ void Retype(QWidget* field, const char* text) {
 
 class GeneralSetupTest : public ::testing::Test {
  protected:
-  GeneralSetupDialog& Open() {
-    dialog = std::make_unique<GeneralSetupDialog>(nullptr, app);
-    dialog->Open();
-    dialog->show();
-    QApplication::processEvents();
-    return *dialog;
-  }
+  GeneralSetupDialog& Open() { return test::OpenShown(dialog, nullptr, app); }
   // Shows page n with its button, as the user does.
   SetupPage& Page(int n) {
     Click(dialog->Item(dlg::kPageGroup + n));

@@ -24,6 +24,7 @@
 #include "tests/support/PdfPages.h"
 #include "tests/support/ScriptedSeam.h"
 #include "tests/support/Settle.h"
+#include "tests/support/ShownDialog.h"
 #include "tests/support/TempFolder.h"
 
 namespace talvikko::test {
@@ -41,13 +42,7 @@ class StatisticsDialogTest : public ::testing::Test {
     app.settings().dateFormat = 1;
   }
 
-  StatisticsDialog& OpenDialog() {
-    dialog = std::make_unique<StatisticsDialog>(nullptr, app);
-    dialog->Open();
-    dialog->show();
-    Settle();
-    return *dialog;
-  }
+  StatisticsDialog& OpenDialog() { return OpenShown(dialog, nullptr, app); }
 
   void Click(int control) { QTest::mouseClick(dialog->Item(control), Qt::LeftButton); }
 

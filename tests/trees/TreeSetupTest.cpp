@@ -22,6 +22,7 @@
 #include "resources/ids/HelpIds.h"
 #include "resources/ids/TreesIds.h"
 #include "tests/support/ScriptedSeam.h"
+#include "tests/support/ShownDialog.h"
 #include "trees/TreePrintWindow.h"
 #include "trees/TreeWindow.h"
 
@@ -53,13 +54,7 @@ class TreeSetupTest : public ::testing::Test {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
-  TreeSetupDialog& OpenDialog(TreeKind kind) {
-    dialog = std::make_unique<TreeSetupDialog>(nullptr, app, kind);
-    dialog->Open();
-    dialog->show();
-    QApplication::processEvents();
-    return *dialog;
-  }
+  TreeSetupDialog& OpenDialog(TreeKind kind) { return OpenShown(dialog, nullptr, app, kind); }
 
   // Chooses the person's line in the proband picker.
   void ChooseProband(int person) { ChoosePerson(dialog->ItemAs<PersonPickerCombo>(kProband), family.P(person)); }
