@@ -11,6 +11,7 @@
 #include "model/Changes.h"
 #include "model/DatabaseFile.h"
 #include "model/Links.h"
+#include "tests/support/Records.h"
 #include "tests/support/TempFolder.h"
 
 namespace talvikko {
@@ -31,11 +32,7 @@ using Heard = std::vector<std::string>;
 
 class ChangesTest : public ::testing::Test {
  protected:
-  Person& AddPerson(bool male) {
-    Person& person = *db.persons.AppendNew();
-    person.SetSex(male ? 1 : 0);
-    return person;
-  }
+  Person& AddPerson(bool male) { return test::AppendPerson(db, "", male); }
 
   test::TempFolder dir;
   Database db;
@@ -69,7 +66,7 @@ TEST_F(ChangesTest, EachChangeIsToldOnceItIsCompleteAndABatchTellsOnceAtItsEnd) 
 TEST_F(ChangesTest, OperationsThatChangeNothingTellNothing) {
   Person& man = AddPerson(true);
   Person& other = AddPerson(true);
-  Family& family = *db.families.AppendNew();
+  Family& family = test::AppendFamily(db);
   db.dataChanged = false;
   Recorder views(db);
 
@@ -125,7 +122,7 @@ TEST_F(ChangesTest, FileCommandsTellReplacedThenNamedAndAnObserverMayLeaveOnTheW
 TEST_F(ChangesTest, ObserversStayWithTheDatabaseWhenItsContentsAreReplaced) {
   Recorder views(db);
   db = Database{};
-  SetPersonField(db, *db.persons.AppendNew(), field::kSlot + kSlotName, "Olli");
+  SetPersonField(db, test::AppendPerson(db), field::kSlot + kSlotName, "Olli");
   EXPECT_EQ(views.heard, (Heard{"changed"}));
 }
 
