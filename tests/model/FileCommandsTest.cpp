@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -34,12 +33,6 @@ class FileCommandsTest : public ::testing::Test {
     db.hasFileName = true;
   }
   std::vector<uint8_t> Expected() const { return DatabaseFileBytes(db.persons, db.families); }
-  std::vector<std::string> Files() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
 
   test::TempFolder dir;
   Database db;
@@ -52,7 +45,7 @@ TEST_F(FileCommandsTest, SaveWritesTheDatabaseAndClearsDataChanged) {
   ASSERT_TRUE(SaveDatabase(db, settings, prompts));
   EXPECT_FALSE(db.dataChanged);
   EXPECT_EQ(dir.Read("family.GEN"), Expected());
-  EXPECT_EQ(Files(), std::vector<std::string>{"family.GEN"});
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"family.GEN"});
 }
 
 TEST_F(FileCommandsTest, BackupTakesTheOldContents) {
@@ -91,14 +84,14 @@ TEST_F(FileCommandsTest, FirstSaveWithBackupHasNothingToRename) {
   settings.useBackup = true;
   Name("new.GEN");
   ASSERT_TRUE(SaveDatabase(db, settings, prompts));
-  EXPECT_EQ(Files(), std::vector<std::string>{"new.GEN"});
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"new.GEN"});
 }
 
 TEST_F(FileCommandsTest, NoBackupUnlessAsked) {
   dir.Write("family.GEN", kOldContents);
   Name("family.GEN");
   ASSERT_TRUE(SaveDatabase(db, settings, prompts));
-  EXPECT_EQ(Files(), std::vector<std::string>{"family.GEN"});
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"family.GEN"});
 }
 
 TEST_F(FileCommandsTest, SaveAfterNewAsksForAName) {
@@ -113,7 +106,7 @@ TEST_F(FileCommandsTest, SaveAfterNewAsksForAName) {
   EXPECT_FALSE(SaveDatabase(db, settings, prompts));
   EXPECT_EQ(prompts.shown, (std::vector<Shown>{{msg::kNoName, true}}));
   EXPECT_TRUE(db.dataChanged);
-  EXPECT_TRUE(Files().empty());
+  EXPECT_TRUE(dir.Names().empty());
 }
 
 TEST_F(FileCommandsTest, FailedSaveReportsAndKeepsDataChanged) {
@@ -125,7 +118,7 @@ TEST_F(FileCommandsTest, FailedSaveReportsAndKeepsDataChanged) {
     EXPECT_FALSE(SaveDatabase(db, settings, prompts));
     EXPECT_EQ(prompts.shown, (std::vector<Shown>{{msg::kCannotWrite, true}}));
     EXPECT_TRUE(db.dataChanged);
-    EXPECT_EQ(Files(), std::vector<std::string>{"folder.GEN"});  // no temporary file left
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"folder.GEN"});  // no temporary file left
   }
 }
 
@@ -178,7 +171,7 @@ TEST_F(FileCommandsTest, SaveAsTakesTheChosenName) {
   EXPECT_EQ(db.currentFileName, dir.Path("copy.GEN"));
   EXPECT_FALSE(db.dataChanged);
   EXPECT_EQ(dir.Read("copy.GEN"), Expected());
-  EXPECT_EQ(Files(), (std::vector<std::string>{"copy.GEN", "family.GEN"}));
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"copy.GEN", "family.GEN"}));
 }
 
 TEST_F(FileCommandsTest, CancelledSaveAsChangesNothing) {
@@ -195,7 +188,7 @@ TEST_F(FileCommandsTest, AnswerNoStillWritesTheProfile) {
   EXPECT_TRUE(AskToSave(db, settings, prompts, dir.path() / kProfileFileName));
   EXPECT_EQ(prompts.saveQuestionsAsked, 1);
   EXPECT_TRUE(db.dataChanged);
-  EXPECT_EQ(Files(), std::vector<std::string>{kProfileFileName});
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{kProfileFileName});
   EXPECT_EQ(dir.Read(kProfileFileName), ProfileBytes(settings));
 }
 
@@ -242,7 +235,7 @@ TEST_F(FileCommandsTest, CancelledOrFailedSaveStopsTheCommand) {
     EXPECT_EQ(db.persons.count(), 1);
     EXPECT_EQ(prompts.shown, c.shown);
     EXPECT_EQ(dir.Read("family.GEN"), kOldContents);
-    EXPECT_EQ(Files(), (std::vector<std::string>{"family.GEN", kProfileFileName}));
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"family.GEN", kProfileFileName}));
     if (!c.named) {
       EXPECT_EQ(db.currentFileName, "NONAME.GEN");
     }
@@ -265,7 +258,7 @@ TEST_F(FileCommandsTest, NothingChangedOnlyWritesTheProfile) {
   db.dataChanged = false;
   EXPECT_TRUE(AskToSave(db, settings, prompts, dir.path() / kProfileFileName));
   EXPECT_EQ(prompts.saveQuestionsAsked, 0);
-  EXPECT_EQ(Files(), std::vector<std::string>{kProfileFileName});
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{kProfileFileName});
 }
 
 }  // namespace

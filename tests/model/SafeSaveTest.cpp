@@ -46,8 +46,7 @@ class SafeSaveTest : public ::testing::Test {
   // Every file of the folder with its contents: whatever a failed save must leave as it was.
   std::map<std::string, std::vector<uint8_t>> Folder() const {
     std::map<std::string, std::vector<uint8_t>> files;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-      files[entry.path().filename()] = dir.Read(entry.path().filename().string());
+    for (const std::string& name : dir.Names()) files[name] = dir.Read(name);
     return files;
   }
 

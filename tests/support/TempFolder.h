@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -39,6 +40,13 @@ class TempFolder {
   // A path inside the folder; the file need not exist.
   std::string Path(std::string_view relative) const { return (path_ / relative).string(); }
   bool Exists(std::string_view relative) const { return std::filesystem::exists(path_ / relative); }
+  // The names of the files and folders directly inside it, sorted.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path_)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
 
   // Writes the file whole, making the folders on its way; the test fails when it cannot.
   void Write(std::string_view relative, std::string_view bytes) const {
