@@ -1,7 +1,7 @@
 #pragma once
 // What the tests of the GEDCOM commands share: an application of their own with the scripted
 // modal seam, a temporary folder for the files, a window that owns what the commands open, and
-// a small database built through the model's operations.
+// the family builder for a small database.
 
 #include <QApplication>
 #include <QWidget>
@@ -11,10 +11,10 @@
 #include <string_view>
 
 #include "model/Database.h"
-#include "model/Links.h"
 #include "model/Profile.h"
 #include "shell/Application.h"
 #include "tests/gedcom/GedcomFixtures.h"
+#include "tests/support/FamilyBuilder.h"
 #include "tests/support/ScriptedSeam.h"
 #include "tests/support/TempFolder.h"
 
@@ -31,18 +31,10 @@ class CommandTest : public ::testing::Test {
 
   Database& db() { return app.db(); }
 
-  Person& AddPerson(std::string_view name, bool male = true) { return test::AppendPerson(db(), name, male); }
-
-  Family& AddFamily(Person& husband, Person& wife) {
-    Family& family = test::AppendFamily(db());
-    SetHusband(husband, family, app.prompts());
-    SetWife(wife, family, app.prompts());
-    return family;
-  }
-
   const test::TempFolder dir;
   ScriptedSeam seam;
   App app;
+  test::FamilyBuilder family{app.db()};
   QWidget owner;
 };
 

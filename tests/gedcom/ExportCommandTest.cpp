@@ -16,9 +16,7 @@ namespace {
 class ExportCommandTest : public CommandTest {
  protected:
   ExportCommandTest() {
-    Person& matti = AddPerson("Matti Virtanen");
-    Person& liisa = AddPerson("Liisa M\xe4ki", false);
-    AddFamily(matti, liisa);
+    family.AddFamily(family.AddPerson("Matti Virtanen"), family.AddPerson("Liisa M\xe4ki", false));
     db().dataChanged = false;
   }
 };

@@ -83,7 +83,7 @@ const std::vector<std::string> kUnusable = {"2 NAME Other Program", "1 _MARK \x8
 class ImportCommandTest : public CommandTest {
  protected:
   ImportCommandTest() {
-    AddPerson("Old Person");
+    family.AddPerson("Old Person");
     db().currentFileName = PathText("old.gen");
     db().hasFileName = true;
     db().dataChanged = false;
