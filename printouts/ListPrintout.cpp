@@ -89,6 +89,7 @@ void ListPrintout::RenderPage(int page) {
 
 void ListPrintout::SetLineSpacing(double factor) {
   // At least one device pixel, so that a page always fills up.
+  textHeight_ = std::max(1, RoundHalfAway(context_.lineHeight * context_.verticalScale));
   lineHeight_ = std::max(1, RoundHalfAway(context_.lineHeight * context_.verticalScale * factor));
 }
 
@@ -209,7 +210,10 @@ void ListPrintout::WriteText(int x, std::string_view text, TextStyle style) {
   line_.left = x;
   if (line_.IsEmpty() || !line_.Intersects(clip_)) return;  // beyond the line's end, or not repainted
   UseFont(style == TextStyle::Bold ? PrintFont::Bold : PrintFont::Normal);
+  // On lines spaced wider than the text (the worksheets) the text stands at the foot of its
+  // line, on the rule drawn under it, not at the top, next to the rule of the line above.
   Rect rect = line_;
+  rect.top = std::max(line_.top, line_.bottom - textHeight_);
   dc_->DrawText(text, rect, kTextFormat);
 }
 

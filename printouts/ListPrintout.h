@@ -145,6 +145,8 @@ class ListPrintout final : public Printout {
   int lineCounter_ = 0;
   int resumeCounter_ = 0;
   int lineHeight_ = 1;
+  // The height of a line at normal spacing: the room a text takes.
+  int textHeight_ = 1;
   // What file mode has written and not yet handed to the text file.
   std::string fileBuffer_;
 };

@@ -42,12 +42,13 @@ class PersonLayoutTest : public PrintoutTest {
   static int Count(const std::vector<DrawOp>& ops, DrawOp::Kind kind) {
     return static_cast<int>(std::count_if(ops.begin(), ops.end(), [&](const DrawOp& op) { return op.kind == kind; }));
   }
-  static int TopOf(const std::vector<DrawOp>& ops, const std::string& text) {
+  static Rect RectOf(const std::vector<DrawOp>& ops, const std::string& text) {
     for (const DrawOp& op : ops) {
-      if (op.text == text) return op.rect.top;
+      if (op.text == text) return op.rect;
     }
-    return -1;
+    return {-1, -1, -1, -1};
   }
+  static int TopOf(const std::vector<DrawOp>& ops, const std::string& text) { return RectOf(ops, text).top; }
 
   FamilyBuilder family;
   static constexpr int kSheetV = 351;
@@ -204,8 +205,12 @@ TEST_F(PersonLayoutTest, TenBlankWorksheetsAreTenIdenticalRuledPages) {
   for (const DrawOp& op : page) {
     if (op.kind == DrawOp::Kind::Line) rules.push_back(op.ToString());
   }
-  const int sexLine = TopOf(page, "Sex :");
-  EXPECT_EQ(rules[0], "Line 351," + std::to_string(sexLine + 35) + "-391," + std::to_string(sexLine + 35));
+  // A text stands at the foot of its line (36 pixels), on the rule drawn under it, and keeps
+  // its own height (24); the next line's text starts below that rule.
+  const Rect sex = RectOf(page, "Sex :");
+  EXPECT_EQ(sex.bottom - sex.top, 24);
+  EXPECT_EQ(rules[0], "Line 351," + std::to_string(sex.bottom - 1) + "-391," + std::to_string(sex.bottom - 1));
+  EXPECT_EQ(RectOf(page, "Born :").top, sex.bottom + 12);
   EXPECT_EQ(rules[1].substr(0, 9), "Line 351,");  // the birth date: from V ...
   EXPECT_NE(rules[1].find("-461,"), std::string::npos);  // ... to P less 4 mm
   EXPECT_EQ(Count(page, DrawOp::Kind::Line), static_cast<int>(rules.size()));
@@ -216,7 +221,7 @@ TEST_F(PersonLayoutTest, TenBlankWorksheetsAreTenIdenticalRuledPages) {
   const int lastRuleY = std::stoi(rules.back().substr(rules.back().rfind(',') + 1));
   EXPECT_GT(lastRuleY, 1000 - 36 - 1);
   // Sex 1, events 8, others 6, address 6, parents 2: 23 blanks, then the fill.
-  const int notesLine = TopOf(page, "Notes :");
+  const int notesLine = RectOf(page, "Notes :").bottom - 36;
   EXPECT_EQ(static_cast<int>(rules.size()), 23 + (1000 - notesLine) / 36);
 }
 
