@@ -88,9 +88,23 @@ void ListPrintout::RenderPage(int page) {
 }
 
 void ListPrintout::SetLineSpacing(double factor) {
-  // At least one device pixel, so that a page always fills up.
+  // At least one printer pixel and one device pixel, so that a page always fills up.
+  printerStep_ = std::max(1, RoundHalfAway(context_.lineHeight * factor));
   textHeight_ = std::max(1, RoundHalfAway(context_.lineHeight * context_.verticalScale));
-  lineHeight_ = std::max(1, RoundHalfAway(context_.lineHeight * context_.verticalScale * factor));
+  lineHeight_ = std::max(1, RoundHalfAway(printerStep_ * context_.verticalScale));
+}
+
+int ListPrintout::LineBottomOnDevice() const {
+  return context_.pageTop + RoundHalfAway(printerBottom_ * context_.verticalScale);
+}
+
+void ListPrintout::MoveLine() {
+  // A layout that placed the line itself (below a title frame) is followed from there.
+  if (line_.bottom != LineBottomOnDevice() && context_.verticalScale > 0)
+    printerBottom_ = (line_.bottom - context_.pageTop) / context_.verticalScale;
+  line_.top = line_.bottom;
+  printerBottom_ += printerStep_;
+  line_.bottom = LineBottomOnDevice();
 }
 
 int ListPrintout::MmX(int a) const { return MmWidth(a) + context_.pageLeft + 1; }
@@ -104,6 +118,7 @@ void ListPrintout::BeginPage() {
   onPage_ = false;
   pageProducedLines_ = false;
   line_.top = line_.bottom = context_.pageTop;
+  printerBottom_ = 0;
   if (FileMode()) return;
   dc_ = context_.previewFlag ? context_.previewContext : framework_;
   if (!dc_) return;
@@ -143,7 +158,8 @@ void ListPrintout::DrawLineText(std::string_view text, Rect rect, unsigned forma
 
 void ListPrintout::DrawPageHeader(int page) {
   if (FileMode() || !dc_ || !context_.AnyHeader()) return;
-  line_.bottom = line_.top + lineHeight_;
+  line_.bottom = line_.top;  // the header line starts at the top of the current line
+  MoveLine();
   line_.left = MmX(10);
   UseNormalFont();
   if (context_.HeaderFlag(kDateHeader)) DrawLineText(context_.todayText, line_, kTextFormat);
@@ -153,8 +169,7 @@ void ListPrintout::DrawPageHeader(int page) {
     UseBoldFont();
     DrawLineText(PrintoutTitle(context_), line_, kTitleFormat);
   }
-  line_.top = line_.bottom;
-  line_.bottom = line_.top + lineHeight_;
+  MoveLine();
 }
 
 void ListPrintout::FileOut(std::string_view text) {
@@ -177,10 +192,8 @@ bool ListPrintout::NextLine() {
   }
   ++lineCounter_;
   if (lineCounter_ <= resumeCounter_) return true;  // produced on an earlier page
-  line_.top = line_.bottom;
-  line_.bottom = line_.top + lineHeight_;
-  const int pageBottom = DeviceLength(context_.verticalResolution) + context_.pageTop;
-  if (line_.bottom > pageBottom) {
+  MoveLine();
+  if (printerBottom_ > context_.verticalResolution) {
     resumeCounter_ = lineCounter_ - 1;
     onPage_ = false;
     return false;
@@ -196,8 +209,7 @@ void ListPrintout::AdvanceLine() {
     FileOut("\r\n");
     return;
   }
-  line_.top = line_.bottom;
-  line_.bottom = line_.top + lineHeight_;
+  MoveLine();
 }
 
 void ListPrintout::WriteText(int x, std::string_view text, TextStyle style) {

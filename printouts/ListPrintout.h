@@ -125,6 +125,11 @@ class ListPrintout final : public Printout {
   void FlushFile();
   // Draws a single-line text in the rectangle when it meets the area being painted.
   void DrawLineText(std::string_view text, Rect rect, unsigned format);
+  // The next line below the current one. Lines are placed by the printer's spacing, in
+  // printer pixels from the top of the page, and only then scaled to the device, so the
+  // preview breaks its pages where the paper does.
+  void MoveLine();
+  int LineBottomOnDevice() const;
 
   PrintContext& context_;
   std::unique_ptr<PageLayout> layout_;
@@ -147,6 +152,10 @@ class ListPrintout final : public Printout {
   int lineHeight_ = 1;
   // The height of a line at normal spacing: the room a text takes.
   int textHeight_ = 1;
+  // The line spacing in printer pixels, and where the current line ends, in printer pixels
+  // below the top of the page.
+  int printerStep_ = 1;
+  double printerBottom_ = 0;
   // What file mode has written and not yet handed to the text file.
   std::string fileBuffer_;
 };

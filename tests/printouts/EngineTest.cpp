@@ -127,6 +127,28 @@ TEST_F(EngineTest, PreviewStopsAtPageTwentyFiveWhilePrintingProducesEveryPage) {
   EXPECT_EQ(context().currentItem, 21);  // items 1-20 fill 25 pages exactly; 21 stopped it
 }
 
+TEST_F(EngineTest, PreviewBreaksItsPagesWhereThePaperDoes) {
+  Items({40});  // 16 lines a printed page
+  const auto paper = PrintAll();
+  ASSERT_EQ(paper.size(), 3u);
+  context().previewFlag = true;
+  context().previewContext = &dc;
+  // Scales at which a line's height rounds up or down on the screen.
+  for (const double scale : {0.175, 0.33, 0.5, 0.79}) {
+    context().horizontalScale = context().verticalScale = scale;
+    auto preview = Run();
+    preview->StartPrinting();
+    std::size_t pages = 0;
+    while (preview->MorePagesFollow() && pages < 10) {
+      dc.Clear();
+      preview->RenderPage(static_cast<int>(++pages));
+      ASSERT_LE(pages, paper.size()) << scale;
+      EXPECT_EQ(TextsOf(dc.ops()), TextsOf(paper[pages - 1])) << scale << " page " << pages;
+    }
+    EXPECT_EQ(pages, paper.size()) << scale;
+  }
+}
+
 TEST_F(EngineTest, OnlyTheLinesThatMeetTheRepaintedAreaDrawTheirTexts) {
   context().headerFlags[kDateHeader] = true;
   Items({5});
