@@ -72,7 +72,11 @@ int CountPages(const PrintContext& context, int pagesShown) {
   const int items = context.printList ? context.printList->count() : 0;
   const PrintoutKind* kind = FindPrintoutKind(context.printoutType);
   switch (kind ? kind->pageCount : PageCountRule::OnePage) {
-    case PageCountRule::OnePerItem: return std::max(1, items);
+    case PageCountRule::OnePerItem:
+      // A sheet that runs over its page takes more: a preview that ended before its limit
+      // has produced them all.
+      if (pagesShown < ListPrintout::kPreviewPages) return std::max(1, pagesShown);
+      return std::max(items, pagesShown);
     case PageCountRule::FromPreview:
       if (pagesShown < kEstimateFrom) return pagesShown;
       return RoundHalfAway(static_cast<double>(items) / std::max(1, context.currentItem) * pagesShown);

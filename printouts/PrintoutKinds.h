@@ -14,7 +14,7 @@
 namespace talvikko {
 
 enum class PageCountRule {
-  OnePerItem,   // one page per item of the print list
+  OnePerItem,   // one page per item of the print list, more for a sheet that runs over
   FromPreview,  // the pages the preview produced, estimated from where it stopped
   OnePage,
 };

@@ -56,6 +56,8 @@ TEST_F(PreviewTest, PageCountByPrintoutType) {
   const Case cases[] = {
       {printout_type::kPersonSheets, 30, 26, 25, 30},   // one page a person
       {printout_type::kPersonSheets, 0, 1, 1, 1},       // an empty list still has its page
+      {printout_type::kWorksheets, 1, 2, 2, 2},         // a worksheet running over two pages
+      {printout_type::kPersonSheets, 20, 21, 25, 25},   // sheets running over, up to the limit
       {printout_type::kBlankWorksheets, 10, 11, 10, 10},
       {printout_type::kPersonList, 100, 101, 3, 3},     // short: the pages shown
       {printout_type::kPersonList, 100, 63, 25, 40},    // long: estimated from where it stopped

@@ -6,11 +6,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "model/DatabaseFile.h"
 #include "model/Links.h"
@@ -145,15 +147,44 @@ TEST_F(PrintoutWindowTest, InformationGivesThePagesAndPersonsAndBeyondTwentyFive
 
 TEST_F(PrintoutWindowTest, PrintWritesAPdfOfAsManyPagesAsTheInformationGives) {
   if (!app.printer().PrintsToPdf()) GTEST_SKIP() << "a system printer is the default";
-  const TempFolder dir;
-  const ScopedWorkingFolder inside(dir.path());
-  Open(100);
-  const int pages = app.printouts().context.pageCount;
-  EXPECT_EQ(Information().left(33), QString("The printout consists of appx. %1 ").arg(pages));
-  EXPECT_GT(pages, 1);
-  window->SendCommand(cmd::kPrint);
-  ASSERT_TRUE(dir.Exists("Person-print.pdf"));
-  EXPECT_EQ(PdfPageCount(dir.ReadText("Person-print.pdf")), pages);
+  struct Case {
+    const char* what;
+    int persons;
+    int16_t type;
+    int notes;                 // lines of notes of one more person, Hans
+    std::optional<int> pages;  // none: more than one
+  };
+  const Case cases[] = {
+      {"a person data list of several pages", 100, printout_type::kPersonList, 0, std::nullopt},
+      {"a worksheet whose notes run over two pages", 0, printout_type::kWorksheets, 60, 2},
+      {"an empty list", 0, printout_type::kPersonList, 0, 1},
+  };
+  for (const Case& c : cases) {
+    const TempFolder dir;
+    const ScopedWorkingFolder inside(dir.path());
+    app.db() = Database{};
+    if (c.notes > 0) {
+      std::string notes;
+      for (int line = 1; line <= c.notes; ++line) notes += "note " + std::to_string(line) + "\r\n";
+      family.P(family.AddPerson("Hans")).Slot(kSlotNotes).Set(notes);
+    }
+    Open(c.persons, c.type);
+    const int pages = app.printouts().context.pageCount;
+    if (c.pages) {
+      EXPECT_EQ(pages, *c.pages) << c.what;
+    } else {
+      EXPECT_GT(pages, 1) << c.what;
+    }
+    const int persons = c.persons + (c.notes > 0 ? 1 : 0);
+    EXPECT_TRUE(Information().startsWith(
+        QString("The printout consists of appx. %1 page(s) and covers %2 persons").arg(pages).arg(persons)))
+        << c.what;
+    window->SendCommand(cmd::kPrint);
+    ASSERT_TRUE(dir.Exists("Person-print.pdf")) << c.what;
+    EXPECT_EQ(PdfPageCount(dir.ReadText("Person-print.pdf")), pages) << c.what;
+    window->close();
+    Settle();
+  }
 }
 
 TEST_F(PrintoutWindowTest, PdfThatCannotBeWrittenSaysSoAndTheWindowStays) {
@@ -184,12 +215,30 @@ TEST_F(PrintoutWindowTest, WriteToFileWritesTheTextFormAndSaysWhenItCannot) {
   EXPECT_EQ(dir.ReadText("list.txt"), "\r\n\r\n\tPerson 1\r\n\r\n\tPerson 2");
   EXPECT_EQ(app.printouts().textFileName, path.toStdString());
 
-  seam.ExpectSaveFile(QString::fromStdString(dir.Path("no such folder/list.txt")))
-      .ExpectMessage("The text file cannot be created");
+  // An existing file is replaced only when the user says so; "No" brings the file dialog back.
+  const QString replace = "\nThis file already exists. Do you want to replace it ?";
+  dir.Write("list.txt", "kept");
+  seam.ExpectSaveFile(path).ExpectMessage(path + replace, kIdNo).ExpectSaveFile(std::nullopt);
   window->SendCommand(cmd::kWriteToFile);
   EXPECT_TRUE(seam.AllStepsTaken());
-  EXPECT_TRUE(window->isVisible());
-  EXPECT_FALSE(app.printouts().context.fileFlag);
+  EXPECT_EQ(dir.ReadText("list.txt"), "kept");
+
+  // A file that cannot be made, and one that takes nothing (on a full disk): each is said,
+  // never "Write to file has ended", and the window stays.
+  const QString full = QString::fromStdString(dir.Path("full.txt"));
+  const bool haveFullDisk = QFile::link("/dev/full", full);
+  for (const auto& [name, message] :
+       {std::pair{QString::fromStdString(dir.Path("no such folder/list.txt")), QString("The text file cannot be created")},
+        std::pair{full, QString("The text file could not be written completely")}}) {
+    if (name == full && !haveFullDisk) continue;
+    seam.ExpectSaveFile(name);
+    if (QFile::exists(name)) seam.ExpectMessage(name + replace, kIdYes);
+    seam.ExpectMessage(message);
+    window->SendCommand(cmd::kWriteToFile);
+    EXPECT_TRUE(seam.AllStepsTaken()) << name.toStdString();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(app.printouts().context.fileFlag);
+  }
 }
 
 TEST_F(PrintoutWindowTest, FontChoiceGoesIntoTheSettingsAndThePreviewAndCancelKeepsIt) {
