@@ -412,6 +412,13 @@ int ComboBoxControl::AddString(std::string_view ansi) {
 
 void ComboBoxControl::ResetContent() { clear(); }
 
+int ComboBoxControl::Selection() const {
+  if (!isEditable() || itemText(currentIndex()) == currentText()) return currentIndex();
+  // An emptied edit part names nothing; a text is matched as the completion matches it,
+  // ignoring case, and of lines alike the first counts.
+  return currentText().isEmpty() ? -1 : findText(currentText(), Qt::MatchFixedString);
+}
+
 void ComboBoxControl::SetSelection(int index) { setCurrentIndex(index); }
 
 std::string ComboBoxControl::LineText(int index) const { return ToAnsi(itemText(index)); }

@@ -191,7 +191,10 @@ class ComboBoxControl : public QComboBox, public ControlBase {
   int AddString(std::string_view ansi);
   void ResetContent();
   int Count() const { return count(); }
-  int Selection() const { return currentIndex(); }
+  // The chosen line. In an editable combo it is the line the edit part names: a name typed
+  // or completed there counts at once, also when a button is pressed by its key and the
+  // edit part keeps the focus; -1 when the edit names no line.
+  int Selection() const;
   void SetSelection(int index);
   std::string LineText(int index) const;
 };

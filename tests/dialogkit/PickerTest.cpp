@@ -152,6 +152,40 @@ TEST_F(PickerTest, TheRightButtonInTheComboEditPartOpensItsSortMenu) {
   EXPECT_EQ(d.proband->sortKind(), kSortFirstName);
 }
 
+// What is typed in the combo's edit part chooses at once: a button pressed by its key leaves
+// the focus there, so the choice cannot wait for the edit part to lose it.
+TEST_F(PickerTest, TheComboChoosesTheNameItsEditPartHolds) {
+  Person& ane = AddPerson("Ane Olsen");
+  Person& lowerHans = AddPerson("Hans Jensen");  // of the two alike, listed on line 2
+  Person& upperHans = AddPerson("Hans Jensen");  // line 1
+  struct Case {
+    int chosenBefore;
+    const char* typed;
+    Person* chosen;
+  };
+  const Case cases[] = {
+      {0, "Hans", &upperHans},         // completed to the first Hans, not the line chosen before
+      {0, "hans jensen", &upperHans},  // case ignored, as the completion ignores it
+      {2, "Ane O", &ane},
+      {0, "Zacharias", nullptr},       // names no one: not the line chosen before
+      {2, "", &lowerHans},             // nothing typed: the chosen line of the two alike stays
+  };
+  PickerDialog& d = OpenDialog();
+  d.chooser->setFocus();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    d.chooser->SetSelection(c.chosenBefore);
+    if (*c.typed) {
+      d.chooser->lineEdit()->clear();
+      QTest::keyClicks(d.chooser->lineEdit(), c.typed);
+    }
+    EXPECT_EQ(d.chooser->SelectedPerson(), c.chosen);
+  }
+  d.chooser->SetSelection(1);
+  d.chooser->lineEdit()->clear();
+  EXPECT_EQ(d.chooser->SelectedPerson(), nullptr);
+}
+
 TEST_F(PickerTest, ADoubleClickOnTheChosenNameIsTheCombosDoubleClick) {
   AddPerson("Hans Jensen");
   PickerDialog& d = OpenDialog();
