@@ -1,6 +1,7 @@
 #include "platform/MenuBar.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -18,6 +19,8 @@ MenuActions FillMenuBar(QMenuBar& bar, const MenuResource& menu, const std::func
       a->setEnabled(false);  // the blank spacer
       return;
     }
+    // Shown beside the item in the menu; it acts while the window of the menu is active.
+    if (!item.shortcut.empty()) a->setShortcut(QKeySequence(FromAnsi(item.shortcut), QKeySequence::PortableText));
     QObject::connect(a, &QAction::triggered, &bar, [send, id = item.id] { send(id); });
     actions.emplace_back(item.id, a);
   };

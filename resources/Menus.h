@@ -11,6 +11,7 @@ struct MenuItem {
   int id = 0;                     // command id; 0 for a pop-up or the blank spacer " "
   std::vector<MenuItem> popup;    // the items of a pop-up menu; empty for a command
   bool rightAligned = false;      // stands at the right end of the menu bar (Help)
+  std::string_view shortcut;      // the key that gives the command too ("Ctrl+S"), or none
 };
 
 struct MenuResource {

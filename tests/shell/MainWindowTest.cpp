@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QTest>
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "entry/FamilyEditDialog.h"
@@ -335,6 +338,41 @@ TEST_F(MainWindowTest, TreesMenuOpensTheTreeSetupForEachKind) {
       d.Press(ctl::tree_setup::kExit);
     });
     w.SendCommand(cmd::kAncestorTree + kind);
+  }
+}
+
+// The keys of a Linux desktop program give the file commands and the help index while the
+// main window is active; each case shows the command by what it does.
+TEST_F(MainWindowTest, TheUsualKeysGiveTheFileCommandsAndTheHelpIndex) {
+  struct Case {
+    const char* name;
+    QKeySequence keys;
+    std::function<void(MainWindow&)> expect;  // before the keys: what the command will ask
+    std::function<void(MainWindow&)> check;   // after them: what it did
+  };
+  const Case cases[] = {
+      {"save", QKeySequence("Ctrl+S"), [&](MainWindow&) { app.db().currentFileName = dir.Path("saved.gen"); },
+       [&](MainWindow&) { EXPECT_TRUE(dir.Exists("saved.gen")); }},
+      {"save as", QKeySequence("Ctrl+Shift+S"), [&](MainWindow&) { seam.ExpectSaveFile(Path("other.gen")); },
+       [&](MainWindow&) { EXPECT_TRUE(dir.Exists("other.gen")); }},
+      {"open", QKeySequence("Ctrl+O"), [&](MainWindow&) { seam.ExpectOpenFile(Path("saved.gen")); },
+       [&](MainWindow& w) { EXPECT_EQ(w.windowTitle(), Path("saved.gen").toUpper()); }},
+      {"new", QKeySequence("Ctrl+N"), [](MainWindow&) {},
+       [](MainWindow& w) { EXPECT_EQ(w.windowTitle(), "NONAME.GEN"); }},
+      {"help index", QKeySequence("F1"), [](MainWindow&) {},
+       [&](MainWindow&) { EXPECT_EQ(app.help().lastCommand(), HelpCommand::Index); }},
+      {"exit", QKeySequence("Ctrl+Q"), [](MainWindow&) {}, [](MainWindow& w) { EXPECT_FALSE(w.isVisible()); }},
+  };
+  MainWindow w(app);
+  app.db().hasFileName = true;
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.expect(w);
+    QTest::keySequence(&w, c.keys);
+    c.check(w);
+    EXPECT_TRUE(seam.AllStepsTaken());
   }
 }
 
