@@ -1,6 +1,13 @@
 #include "platform/DeviceContext.h"
 
+#include <algorithm>
+
 namespace talvikko {
+
+Rect Rect::Intersection(const Rect& o) const {
+  if (!Intersects(o)) return {};
+  return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
+}
 
 Colour PaletteColour(int entry) {
   static constexpr Colour kPalette[20] = {

@@ -30,6 +30,8 @@ struct Rect {
   bool Intersects(const Rect& o) const {
     return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
   }
+  // The part of both; empty when they do not meet.
+  Rect Intersection(const Rect& o) const;
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
@@ -104,6 +106,10 @@ class DeviceContext {
   virtual int DeviceCaps(DeviceCap cap) = 0;
   // The part of the device that drawing can reach (the area being repainted on a screen).
   virtual Rect ClipBox() = 0;
+  // Narrows what drawing reaches, and the clip box, to their part inside rect, until the
+  // matching RestoreClip gives back the area before it.
+  virtual void NarrowClip(const Rect& rect) = 0;
+  virtual void RestoreClip() = 0;
 
   // Drawing.
   virtual void TextOut(int x, int y, std::string_view text) = 0;
@@ -121,6 +127,18 @@ class DeviceContext {
     MoveTo(x1, y1);
     LineTo(x2, y2);
   }
+};
+
+// Drawing kept inside a rectangle while it is in scope.
+class ClippedTo {
+ public:
+  ClippedTo(DeviceContext& dc, const Rect& rect) : dc_(dc) { dc.NarrowClip(rect); }
+  ~ClippedTo() { dc_.RestoreClip(); }
+  ClippedTo(const ClippedTo&) = delete;
+  ClippedTo& operator=(const ClippedTo&) = delete;
+
+ private:
+  DeviceContext& dc_;
 };
 
 // Restores a device context's font, pen or brush when it goes out of scope.

@@ -128,8 +128,34 @@ int QtDeviceContext::DeviceCaps(DeviceCap cap) {
 
 Rect QtDeviceContext::ClipBox() {
   QRect r = clip_;
-  if (r.isEmpty() && device_) r = QRect(0, 0, device_->width(), device_->height());
+  // No area given is the whole device; a narrowed area that came out empty stays empty.
+  if (r.isEmpty() && device_ && formerClips_.empty()) r = QRect(0, 0, device_->width(), device_->height());
   return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+void QtDeviceContext::NarrowClip(const Rect& rect) {
+  FormerClip former{clip_};
+  const Rect narrowed = ClipBox().Intersection(rect);
+  clip_ = QRect(narrowed.left, narrowed.top, narrowed.Width(), narrowed.Height());
+  if (painter_) {
+    former.clipping = painter_->hasClipping();
+    if (former.clipping) former.region = painter_->clipRegion();
+    painter_->setClipRect(clip_, former.clipping ? Qt::IntersectClip : Qt::ReplaceClip);
+  }
+  formerClips_.push_back(std::move(former));
+}
+
+void QtDeviceContext::RestoreClip() {
+  if (formerClips_.empty()) return;
+  FormerClip former = std::move(formerClips_.back());
+  formerClips_.pop_back();
+  clip_ = former.clip;
+  if (!painter_) return;
+  if (former.clipping) {
+    painter_->setClipRegion(former.region);
+  } else {
+    painter_->setClipping(false);
+  }
 }
 
 void QtDeviceContext::ApplyMode() {

@@ -6,11 +6,13 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRegion>
 #include <QStaticText>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/DeviceContext.h"
 
@@ -39,6 +41,8 @@ class QtDeviceContext : public DeviceContext {
   int LineHeight() override;
   int DeviceCaps(DeviceCap cap) override;
   Rect ClipBox() override;
+  void NarrowClip(const Rect& rect) override;
+  void RestoreClip() override;
   void TextOut(int x, int y, std::string_view text) override;
   int DrawText(std::string_view text, Rect& rect, unsigned format) override;
   void MoveTo(int x, int y) override;
@@ -70,9 +74,17 @@ class QtDeviceContext : public DeviceContext {
   // printer, a scaled painter, the XOR raster operation.
   const QImage* TinyText(LaidOutText& text);
 
+  // The area and the painter's clipping before each NarrowClip not yet restored.
+  struct FormerClip {
+    QRect clip;
+    bool clipping = false;
+    QRegion region;
+  };
+
   QPainter* painter_;
   const QPaintDevice* device_;
   QRect clip_;
+  std::vector<FormerClip> formerClips_;
   LogFont font_;
   QFont qfont_;
   // The selected font measured on the device once, not for every text.

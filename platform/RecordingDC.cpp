@@ -66,8 +66,19 @@ int RecordingDC::DeviceCaps(DeviceCap cap) {
 
 Rect RecordingDC::ClipBox() { return clip_; }
 
+void RecordingDC::NarrowClip(const Rect& rect) {
+  formerClips_.push_back(clip_);
+  clip_ = clip_.Intersection(rect);
+}
+
+void RecordingDC::RestoreClip() {
+  if (formerClips_.empty()) return;
+  clip_ = formerClips_.back();
+  formerClips_.pop_back();
+}
+
 DrawOp RecordingDC::Op(DrawOp::Kind kind, Rect rect) const {
-  DrawOp op{kind, rect, {}, 0, font_, pen_, brush_, textColour_, rasterOp_};
+  DrawOp op{kind, rect, {}, 0, font_, pen_, brush_, textColour_, rasterOp_, clip_};
   return op;
 }
 

@@ -21,6 +21,7 @@ struct DrawOp {
   Brush brush;         // FillRect: the brush given; otherwise the selected one
   Colour textColour;
   RasterOp rasterOp = RasterOp::CopyPen;
+  Rect clip;           // the clip box the operation was drawn within
 
   // A short readable form, e.g. "TextOut 10,20 Hans" or "Line 0,5-30,5".
   std::string ToString() const;
@@ -57,6 +58,8 @@ class RecordingDC : public DeviceContext {
   int LineHeight() override;
   int DeviceCaps(DeviceCap cap) override;
   Rect ClipBox() override;
+  void NarrowClip(const Rect& rect) override;
+  void RestoreClip() override;
   void TextOut(int x, int y, std::string_view text) override;
   int DrawText(std::string_view text, Rect& rect, unsigned format) override;
   void MoveTo(int x, int y) override;
@@ -70,6 +73,7 @@ class RecordingDC : public DeviceContext {
 
   Caps caps_;
   Rect clip_;
+  std::vector<Rect> formerClips_;
   std::vector<DrawOp> ops_;
   LogFont font_;
   Pen pen_;

@@ -75,6 +75,11 @@ void DrawTreePreview(DeviceContext& dc, const TreeLayout& layout, const TreePrin
   dc.FillRect(shadow.bottom, Brush::Solid(kGray));
   dc.FillRect(shadow.right, Brush::Solid(kGray));
 
+  // The tree inside its pages only: a grid cut to the pages that can be numbered leaves part
+  // of the tree unprinted, and the preview does not show it either.
+  const Rect first = PreviewPageRectangle(grid, preview, 1, 1);
+  const Rect last = PreviewPageRectangle(grid, preview, grid.down, grid.across);
+  const ClippedTo pages(dc, {first.left, first.top, last.right, last.bottom});
   const LogFont scaled = ScaledFont(WithWeight(font, kNormalWeight), preview.scaleY);
   const SelectedFont selected(dc, scaled);
   TreeMapping mapping = preview.Mapping();

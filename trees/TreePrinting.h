@@ -29,7 +29,7 @@ struct TreePrintLayout {
 TreePrintLayout LayOutForPrinter(TreeLayout& layout, DeviceContext& printer, const LogFont& font);
 
 // The preview on the screen's context: the numbered pages with their shadow, then the tree
-// across them in a copy of the font scaled to the preview.
+// across them, kept inside them, in a copy of the font scaled to the preview.
 void DrawTreePreview(DeviceContext& dc, const TreeLayout& layout, const TreePrintLayout& print, const PagePreview& preview,
                      const LogFont& font);
 

@@ -153,6 +153,38 @@ TEST(TextOut, LandsInAnAreaThatStandsInsideItsWindow) {
   EXPECT_EQ(darkIn(image.rect()), 2 * framed) << "and nowhere else";
 }
 
+TEST_F(ImageContext, ANarrowedClipKeepsDrawingInsideItUntilItIsGivenBack) {
+  const Brush red = Brush::Solid(PaletteColour(13));
+  const Brush navy = Brush::Solid(PaletteColour(4));
+  const Rect whole{0, 0, 60, 40};
+  EXPECT_EQ(dc.ClipBox(), whole);
+  {
+    const ClippedTo outer(dc, {10, 10, 50, 30});
+    EXPECT_EQ(dc.ClipBox(), (Rect{10, 10, 50, 30}));
+    {
+      const ClippedTo inner(dc, {40, 0, 60, 40});
+      EXPECT_EQ(dc.ClipBox(), (Rect{40, 10, 50, 30}));
+      dc.FillRect(whole, red);
+    }
+    EXPECT_EQ(dc.ClipBox(), (Rect{10, 10, 50, 30}));
+    dc.FillRect({0, 0, 60, 12}, Brush::Solid(kGray));
+  }
+  {
+    const ClippedTo outside(dc, {100, 100, 120, 120});
+    EXPECT_TRUE(dc.ClipBox().IsEmpty());
+    dc.FillRect(whole, navy);
+  }
+  EXPECT_EQ(dc.ClipBox(), whole);
+  dc.FillRect({0, 35, 60, 40}, navy);
+  EXPECT_EQ(At(45, 20), qRgb(255, 0, 0));
+  EXPECT_EQ(At(30, 20), qRgb(255, 255, 255)) << "inside the outer area only";
+  EXPECT_EQ(At(45, 5), qRgb(255, 255, 255)) << "above the outer area";
+  EXPECT_EQ(At(20, 11), qRgb(128, 128, 128));
+  EXPECT_EQ(At(5, 5), qRgb(255, 255, 255));
+  EXPECT_EQ(At(5, 20), qRgb(255, 255, 255)) << "an area outside the device clips everything";
+  EXPECT_EQ(At(5, 37), qRgb(0, 0, 128)) << "the whole device again";
+}
+
 TEST_F(ImageContext, LinesLeaveOutTheirEndPoint) {
   dc.Line(5, 5, 15, 5);
   dc.Line(30, 2, 30, 12);

@@ -2,6 +2,7 @@
 // lies, the preview of the grid, and the two passes with the names in bold on paper only.
 
 #include <algorithm>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -250,6 +251,44 @@ TEST_F(TreePaperTest, NamesAreBoldOnPaperAndNormalInThePreviewAndTheFontIsGivenB
     EXPECT_EQ(op.font.height, ScaledFont(font, preview.scaleY).height) << op.text;
     EXPECT_EQ(op.textColour, isName ? kRed : kNavy) << op.text;
   }
+}
+
+TEST_F(TreePaperTest, ACutGridShowsOnlyThePartOfTheTreeThatIsPrinted) {
+  // Pages of 550 x 100 pixels beside a font 900 high: 900 grandchildren one below the other
+  // need far more pages than can be numbered, and the grid keeps its first rows.
+  font = LogFont::Make(-900, 400, "ARIAL");
+  const int proband = AddPerson("Pa");
+  std::vector<int> children;
+  for (int c = 0; c < 30; ++c) {
+    std::vector<int> grandchildren;
+    for (int g = 0; g < 30; ++g) grandchildren.push_back(AddPerson("Grandchild"));
+    children.push_back(AddPerson("Child"));
+    AddFamily(children.back(), 0, grandchildren);
+  }
+  AddFamily(proband, 0, children);
+  LayForPaper(proband, TreeKind::Descendant, 99);
+  ASSERT_TRUE(print.grid.cut);
+  ASSERT_LT(static_cast<int64_t>(print.grid.down) * print.grid.pageHeight, print.treeHeight / 4);
+
+  RecordingDC screen;
+  const Rect before = screen.ClipBox();
+  const PagePreview preview = PreviewOfGrid(print.grid, {640, 480}, print.pixelsPerMmAcross, print.pixelsPerMmDown);
+  DrawTreePreview(screen, *layout, print, preview, font);
+  EXPECT_EQ(screen.ClipBox(), before);
+  const Rect first = PreviewPageRectangle(print.grid, preview, 1, 1);
+  const Rect last = PreviewPageRectangle(print.grid, preview, print.grid.down, print.grid.across);
+  const Rect pages{first.left, first.top, last.right, last.bottom};
+  ASSERT_LT(pages.bottom, 480);
+  int names = 0;
+  for (const DrawOp& op : screen.ops()) {
+    if (op.kind == DrawOp::Kind::Rectangle) {
+      EXPECT_EQ(op.clip, before) << "the pages themselves";
+    }
+    if (op.kind != DrawOp::Kind::TextOut && op.kind != DrawOp::Kind::Line) continue;
+    EXPECT_EQ(op.clip, pages) << op.ToString();
+    names += op.kind == DrawOp::Kind::TextOut && op.rect.top < pages.bottom ? 1 : 0;
+  }
+  EXPECT_GT(names, 0);
 }
 
 TEST_F(TreePaperTest, APersonWithoutANameKeepsAnEmptyFirstLineOnPaper) {
