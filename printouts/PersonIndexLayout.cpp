@@ -41,8 +41,17 @@ class PersonIndexLayout final : public ListLayout {
     p.SetOnPage(true);
     p.AdvanceLine();
     constexpr std::array<int, 6> kHeadingColumns = {kNumber, kName, kFather, kMother, kFirstSpouse, kFirstChild};
-    for (std::size_t h = 0; h < kHeadingColumns.size(); ++h)
-      p.WriteText(u_[kHeadingColumns[h]], LoadText(text_id::kIndexHeadings + static_cast<int>(h)), TextStyle::Bold);
+    // A bold heading can be wider than its column of numbers ("Moth." in most fonts): the
+    // next one then starts a blank after it instead of running into it.
+    const int blank = p.TextWidth(" ");
+    int reached = 0;
+    for (std::size_t h = 0; h < kHeadingColumns.size(); ++h) {
+      const std::string heading = LoadText(text_id::kIndexHeadings + static_cast<int>(h));
+      const int column = u_[kHeadingColumns[h]];
+      const int x = reached > column ? reached + blank : column;
+      p.WriteText(x, heading, TextStyle::Bold);
+      reached = x + p.TextWidth(heading, PrintFont::Bold);
+    }
     p.SetOnPage(false);
   }
 

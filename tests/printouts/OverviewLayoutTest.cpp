@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "PrintoutFixture.h"
@@ -252,6 +253,48 @@ TEST_F(OverviewLayoutTest, PersonIndexWarningWithoutRoomOnTheLastPageGoesOnTheNe
   const DrawOp* warning = Find(pages[1], kWarning);
   ASSERT_NE(warning, nullptr);
   EXPECT_EQ(warning->rect.top, 2 * 12);  // below the headings and one empty line
+}
+
+TEST_F(OverviewLayoutTest, PersonIndexHeadingsWiderThanTheirColumnsDoNotRunIntoTheNext) {
+  // Bold letters a fifth wider than normal ones, 6 pixels to the 5 of the small font, as bold
+  // letters are in most fonts: "Fath." (30) and "Moth." (30) are wider than their columns
+  // of "1234 " (25).
+  class WideBoldDC : public RecordingDC {
+   public:
+    using RecordingDC::RecordingDC;
+    Size TextExtent(std::string_view text) override {
+      Size size = RecordingDC::TextExtent(text);
+      if (font().weight >= 700) size.cx += size.cx / 5;
+      return size;
+    }
+  };
+  UseSmallFont();
+  const int father = family.AddPerson("Father");
+  const int mother = family.AddPerson("Mother", false);
+  const int child = family.AddPerson("Child");
+  family.AddFamily(father, mother, {child});
+  Printout(printout_type::kPersonIndex, {child});
+  WideBoldDC page(kSmallPage);
+  ListPrintout printout(context(), font);
+  printout.BeginPrinting(page);
+  printout.PrintPage(1, page);
+  printout.EndPrinting();
+  auto left = [&](const std::string& text) {
+    const DrawOp* op = Find(page.ops(), text);
+    return op ? op->rect.left : -1;
+  };
+  // The headings with room stay at their columns: U1, U2, U3 and U11.
+  EXPECT_EQ(left("No."), 151);
+  EXPECT_EQ(left("Name"), 176);
+  EXPECT_EQ(left("Fath."), 376);
+  EXPECT_EQ(left("Children"), 576);
+  // "Fath." ends at 406, past U4 (401): "Moth." a blank after it; "Moth." ends at 441, past
+  // U5 (426): "Spouse(s)" a blank after that.
+  EXPECT_EQ(left("Moth."), 411);
+  EXPECT_EQ(left("Spouse(s)"), 446);
+  // The numbers keep their columns.
+  EXPECT_EQ(left(std::to_string(father)), 376);
+  EXPECT_EQ(left(std::to_string(mother)), 401);
 }
 
 TEST_F(OverviewLayoutTest, PersonIndexWithoutChildrenLeftOutHasNoWarning) {
