@@ -35,12 +35,6 @@ bool Exists(const std::string& path) {
   return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
 }
 
-bool AskReplace(QWidget* owner, const std::string& path) {
-  const QString question = FromFileName(path) + QLatin1Char('\n') + FromAnsi(LoadText(text_id::kReplaceFile));
-  return Seam().MessageBox(owner, question, FromAnsi(LoadText2(text_id::kReplaceFileCaption)),
-                           MessageIcon::Question, MessageButtons::YesNo) == kIdYes;
-}
-
 enum class Purpose { kOpen, kSave };
 
 std::optional<std::string> AskFileName(QWidget* owner, std::string_view pattern, std::string_view proposed,
@@ -63,7 +57,7 @@ std::optional<std::string> AskFileName(QWidget* owner, std::string_view pattern,
       // Opening takes the name as typed when such a file exists.
       if (purpose == Purpose::kSave || !Exists(path)) path += extension;
     }
-    if (purpose == Purpose::kOpen || !Exists(path) || AskReplace(owner, path)) return path;
+    if (purpose == Purpose::kOpen || MayReplace(owner, path)) return path;
     start = FromFileName(path);
   }
 }
@@ -72,6 +66,13 @@ std::optional<std::string> AskFileName(QWidget* owner, std::string_view pattern,
 
 bool IsFilePattern(std::string_view path) {
   return FileNamePart(path).find_first_of("*?") != std::string_view::npos;
+}
+
+bool MayReplace(QWidget* owner, const std::string& path) {
+  if (!Exists(path)) return true;
+  const QString question = FromFileName(path) + QLatin1Char('\n') + FromAnsi(LoadText(text_id::kReplaceFile));
+  return Seam().MessageBox(owner, question, FromAnsi(LoadText2(text_id::kReplaceFileCaption)),
+                           MessageIcon::Question, MessageButtons::YesNo) == kIdYes;
 }
 
 std::optional<std::string> AskOpenFileName(QWidget* owner, std::string_view pattern, std::string_view proposed) {

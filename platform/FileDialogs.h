@@ -22,4 +22,8 @@ std::optional<std::string> AskSaveFileName(QWidget* owner, std::string_view patt
 // Whether the last part of a path is a file pattern rather than a name.
 bool IsFilePattern(std::string_view path);
 
+// Whether a file may be written under the name: nothing is there, or the user answers "&Yes"
+// to the question whether to replace what is.
+bool MayReplace(QWidget* owner, const std::string& path);
+
 }  // namespace talvikko

@@ -9,6 +9,7 @@
 #include <QPrinterInfo>
 #include <QProgressDialog>
 
+#include "platform/FileDialogs.h"
 #include "platform/ModalSeam.h"
 #include "platform/QtDeviceContext.h"
 #include "platform/TextCodec.h"
@@ -48,9 +49,13 @@ bool SharedPrinter::Print(QWidget* owner, Printout& printout) {
   if (PrintsToPdf() && !fileChosenBySetup_) printer_->setOutputFileName(QDir::current().filePath(title + ".pdf"));
   PageRange range{1, 1 << 20};
   if (printout.WantsPrintDialog()) {
+    // The print dialog itself asks before it lets a file be replaced.
     const auto chosen = Seam().PrintDialog(owner, *printer_, printout.PageCount());
     if (!chosen) return false;
     range = *chosen;
+  } else if (PrintsToPdf() && !MayReplace(owner, ToFileName(printer_->outputFileName()))) {
+    // Another printout's pages printed into the same file before are kept.
+    return false;
   }
   lastOutputFile_ = printer_->outputFileName();
 

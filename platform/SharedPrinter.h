@@ -26,7 +26,8 @@ class SharedPrinter {
   bool PrintsToPdf() const;
 
   // Prints the printout: the print dialog first when it asks for one, then every page while
-  // an abort dialog is shown. False when cancelled or failed; failures are reported here.
+  // an abort dialog is shown. Without the dialog, a PDF file already there is replaced only
+  // when the user says so. False when cancelled or failed; failures are reported here.
   bool Print(QWidget* owner, Printout& printout);
   // The printer setup dialog; true when the user chose a printer.
   bool Setup(QWidget* owner);

@@ -1,9 +1,10 @@
 // The shared printer with a printout that asks for the print dialog: what the dialog proposes,
-// and which pages go into which file.
+// and which pages go into which file; and with one that does not, a file already there.
 
 #include "platform/SharedPrinter.h"
 
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,6 +61,47 @@ TEST(SharedPrinterTest, ThePrintDialogProposesTheDocumentsFileAndTheRangeGoesToT
   EXPECT_EQ(printer.LastOutputFile(), seam.typed);
   EXPECT_TRUE(dir.Exists("chosen.pdf"));
   EXPECT_FALSE(dir.Exists("doc.pdf"));
+}
+
+class TwoPagesWithoutDialog : public Printout {
+ public:
+  std::string Title() const override { return "list"; }
+  bool HasPage(int page) const override { return page <= 2; }
+  void PrintPage(int page, DeviceContext& dc) override {
+    printed.push_back(page);
+    dc.TextOut(10, 10, "page");
+  }
+
+  std::vector<int> printed;
+};
+
+TEST(SharedPrinterTest, APrintoutWithoutThePrintDialogReplacesAFileThereOnlyWhenTheUserSaysSo) {
+  SharedPrinter printer;
+  if (!printer.PrintsToPdf()) GTEST_SKIP() << "a system printer is installed";
+  TempFolder dir;
+  ScopedWorkingFolder inside(dir.path());
+  const std::string earlier = "the pages of another printout";
+  dir.Write("list.pdf", earlier);
+  const QString question = QString::fromStdString(dir.Path("list.pdf")) +
+                           "\nThis file already exists. Do you want to replace it ?";
+  testing::ScriptedSeam seam;
+  struct Case {
+    int answer;
+    bool printed;
+  };
+  for (const Case c : {Case{kIdNo, false}, Case{kIdYes, true}}) {
+    seam.ExpectMessage(question, c.answer);
+    TwoPagesWithoutDialog printout;
+    EXPECT_EQ(printer.Print(nullptr, printout), c.printed) << c.answer;
+    EXPECT_TRUE(seam.AllStepsTaken());
+    EXPECT_EQ(printout.printed.size(), c.printed ? 2u : 0u) << c.answer;
+    EXPECT_EQ(dir.ReadText("list.pdf") == earlier, !c.printed) << c.answer;
+  }
+  // Nothing there: no question.
+  std::filesystem::remove(dir.Path("list.pdf"));
+  TwoPagesWithoutDialog printout;
+  EXPECT_TRUE(printer.Print(nullptr, printout));
+  EXPECT_TRUE(dir.Exists("list.pdf"));
 }
 
 }  // namespace
