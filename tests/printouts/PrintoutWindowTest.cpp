@@ -158,6 +158,8 @@ TEST_F(PrintoutWindowTest, PrintWritesAPdfOfAsManyPagesAsTheInformationGives) {
       {"a person data list of several pages", 100, printout_type::kPersonList, 0, std::nullopt},
       {"a worksheet whose notes run over two pages", 0, printout_type::kWorksheets, 60, 2},
       {"an empty list", 0, printout_type::kPersonList, 0, 1},
+      {"a missing-data list of several pages", 100, printout_type::kMissingData, 0, std::nullopt},
+      {"a person index of several pages", 300, printout_type::kPersonIndex, 0, std::nullopt},
   };
   for (const Case& c : cases) {
     const TempFolder dir;
