@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/QtDeviceContext.h"
+#include "platform/TextCodec.h"
 #include "resources/StringTable.h"
 #include "resources/ids/HelpIds.h"
 #include "resources/ids/MenuIds.h"
@@ -35,6 +36,7 @@ TreePrintWindow::TreePrintWindow(App& app, const Person& proband, const TreeItem
       // window, and a change of the records shows at the next paint.
       watch_(app.db().observers, {.replaced = [this] { close(); }, .changed = [this] { Client()->update(); }}) {
   DressTreeWindow(*this, kind);
+  Client()->setAccessibleName(windowTitle());
   built_ = Build(proband, maxGenerations, layout_);
   PlaceTreeWindow(*this, app.settings());
   LayOut();
@@ -47,6 +49,11 @@ void TreePrintWindow::LayOut() {
   const QSize client = ClientSize();
   preview_ = PreviewOfGrid(print_.grid, {client.width(), client.height()}, print_.pixelsPerMmAcross,
                            print_.pixelsPerMmDown);
+  // What the picture of the grid shows, for those who cannot see it.
+  const PageGrid& grid = print_.grid;
+  Client()->setAccessibleDescription(
+      FromAnsi(std::to_string(grid.PageCount()) + LoadText(text_id::kTreePageCount) + std::to_string(grid.across) +
+               LoadText(text_id::kTreePagesAcross) + std::to_string(grid.down) + LoadText(text_id::kTreePagesDown)));
 }
 
 void TreePrintWindow::Relayout() {

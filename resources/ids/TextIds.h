@@ -138,6 +138,11 @@ inline constexpr int kConvertingDates = 400;
 // kTreePagesShown.
 inline constexpr int kTreePagesCut = 460;
 inline constexpr int kTreePagesShown = 461;
+// The page grid of a printed tree told to screen readers: the pages, kTreePageCount, the
+// pages across, kTreePagesAcross, the pages down, kTreePagesDown.
+inline constexpr int kTreePageCount = 462;
+inline constexpr int kTreePagesAcross = 463;
+inline constexpr int kTreePagesDown = 464;
 
 // GEDCOM import: files refused before anything is replaced, and the words after a line of the
 // result list whose value was cut to its field.

@@ -3,6 +3,7 @@
 
 #include "trees/TreePrintWindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QImage>
@@ -111,6 +112,24 @@ TEST_F(TreePrintWindowTest, ShowsWhitePagesWithTheirShadowOnTheBackground) {
   EXPECT_EQ(shot.pixel(2, 2), w->Client()->palette().color(QPalette::Button).rgb());
 }
 
+TEST_F(TreePrintWindowTest, ScreenReadersAreToldThePagesOfTheGridAsItChanges) {
+  auto w = Open(WideTree(), TreeKind::Descendant);
+  QAccessibleInterface* client = QAccessible::queryAccessibleInterface(w->Client());
+  ASSERT_NE(client, nullptr);
+  EXPECT_EQ(client->text(QAccessible::Name), "Descendanttree");
+  auto told = [&] {
+    const PageGrid& grid = w->printLayout().grid;
+    return QString("%1 pages, %2 across and %3 down.").arg(grid.PageCount()).arg(grid.across).arg(grid.down);
+  };
+  EXPECT_EQ(client->text(QAccessible::Description), told());
+  const int before = w->printLayout().grid.across;
+  app.printer().printer().setPageOrientation(QPageLayout::Landscape);
+  seam.ExpectPrinterSetup(true);
+  w->SendCommand(tp::kPrintSetup);
+  ASSERT_NE(w->printLayout().grid.across, before);
+  EXPECT_EQ(client->text(QAccessible::Description), told());
+}
+
 TEST_F(TreePrintWindowTest, NamesAreMeasuredInTheBoldTheyArePrintedIn) {
   auto w = Open(family.AddPerson("Wilhelmina Mountbatten-Windsor"), TreeKind::Ancestor);
   auto widthIn = [&](int16_t weight) {
@@ -167,14 +186,22 @@ TEST_F(TreePrintWindowTest, AFontChoiceIsKeptInTheSettingsAndLaysOutAgain) {
 }
 
 TEST_F(TreePrintWindowTest, PrintingAndThePreviewLeaveTheChosenWeightInTheSettings) {
-  app.settings().treePrintFont.weight = 700;
-  const LogFont chosen = app.settings().treePrintFont;
-  auto w = Open(WideTree(), TreeKind::Descendant);
-  w->Client()->grab();
-  seam.ExpectPrintDialog(PageRange{1, 1});
-  w->SendCommand(tp::kPrint);
-  EXPECT_EQ(PdfPageCount(dir.ReadText("tree.pdf")), 1);
-  EXPECT_EQ(app.settings().treePrintFont, chosen);
+  // A normal font would come out of printing bold, a bold one out of the preview normal.
+  const int proband = WideTree();
+  for (int16_t weight : {400, 700}) {
+    app.settings().treePrintFont.weight = weight;
+    const LogFont chosen = app.settings().treePrintFont;
+    auto w = Open(proband, TreeKind::Descendant);
+    w->Client()->grab();
+    EXPECT_EQ(app.settings().treePrintFont, chosen) << weight;
+    std::filesystem::remove(dir.Path("tree.pdf"));
+    seam.ExpectPrintDialog(PageRange{1, 1});
+    w->SendCommand(tp::kPrint);
+    EXPECT_EQ(PdfPageCount(dir.ReadText("tree.pdf")), 1) << weight;
+    EXPECT_EQ(app.settings().treePrintFont, chosen) << weight;
+    w->Client()->grab();
+    EXPECT_EQ(app.settings().treePrintFont, chosen) << weight;
+  }
 }
 
 TEST_F(TreePrintWindowTest, AGridPastTheNumberedPagesIsCutAndTheWindowSaysSo) {
