@@ -34,6 +34,7 @@ PersonLabels::PersonLabels(const Settings* settings)
 
 std::vector<DataLine> ChosenDataLines(const Person& person, const PrintContext& context, const PersonLabels& labels) {
   std::vector<DataLine> lines;
+  lines.reserve(1 + kEventData.size() + kOtherData.size());  // one allocation for a person's lines
   if (context.DataFlag(kSexFlag)) lines.push_back({labels.sex, labels.SexText(person), std::nullopt});
   for (std::size_t e = 0; e < kEventData.size(); ++e) {
     const EventData& event = kEventData[e];
