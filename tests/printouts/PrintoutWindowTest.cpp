@@ -13,10 +13,12 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "model/DatabaseFile.h"
 #include "model/Links.h"
 #include "printouts/PrintoutStart.h"
+#include "resources/ids/HelpIds.h"
 #include "resources/ids/MenuIds.h"
 #include "resources/ids/PrintoutsIds.h"
 #include "shell/Application.h"
@@ -83,6 +85,20 @@ TEST_F(PrintoutWindowTest, OneWindowAtItsPlaceWithTheTitleAsCaptionDiscardsThePr
   EXPECT_TRUE(window.isNull());
   EXPECT_FALSE(app.printouts().windowOpen);
   EXPECT_EQ(app.printouts().printList, nullptr);
+}
+
+TEST_F(PrintoutWindowTest, MenuHoldsItsCommandsAndHelpOpensTheWindowsTopic) {
+  PrintoutWindow& w = Open(1);
+  std::vector<QString> items;
+  for (int id : {cmd::kExit, cmd::kPrint, cmd::kWriteToFile, cmd::kPrintSetup, cmd::kFontSetup, cmd::kInformation,
+                 cmd::kHelp}) {
+    ASSERT_NE(w.MenuAction(id), nullptr) << id;
+    items.push_back(w.MenuAction(id)->text());
+  }
+  EXPECT_EQ(items, (std::vector<QString>{"&Exit", "&Print", "&Write to file", "Print-&setup", "&Font-setup",
+                                         "&Information", "&Help"}));
+  w.SendCommand(cmd::kHelp);
+  EXPECT_EQ(app.help().lastContext(), help_id::kPrintoutWindow);
 }
 
 TEST_F(PrintoutWindowTest, WriteToFileIsGrayedForWorksheetsAndTheStatisticsChart) {

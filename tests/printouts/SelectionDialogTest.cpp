@@ -14,6 +14,7 @@
 #include "dialogkit/PersonPickers.h"
 #include "printouts/PrintoutWindow.h"
 #include "resources/ids/CommonIds.h"
+#include "resources/ids/HelpIds.h"
 #include "resources/ids/MenuIds.h"
 #include "resources/ids/PrintoutsIds.h"
 #include "shell/Application.h"
@@ -72,6 +73,8 @@ TEST_F(SelectionDialogTest, OpensWithTheIndexOfAllPersonsAndTheSavedHeaderStates
   EXPECT_EQ(d.Item(id::kFirstFreeField + 1)->accessibleName(), "Nickname :");
   Click(id::kOnePerson);  // a grayed radio cannot be chosen
   EXPECT_EQ(d.CheckState(id::kOnePerson), 2);
+  Click(ctl::kHelp);
+  EXPECT_EQ(app.help().lastContext(), help_id::kPrintoutSelection);
 }
 
 TEST_F(SelectionDialogTest, EachPrintoutTypeSetsItsIncludeSortDataAndHeaderOptions) {
