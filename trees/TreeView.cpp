@@ -25,6 +25,11 @@ double OverviewScale(Size client, Size tree) {
   return std::min(down, across);
 }
 
+Point DetailScrollRange(Size tree, Size client) {
+  auto range = [](int extent, int window, int unit) { return std::max(0, (extent - window + unit - 1) / unit); };
+  return {range(tree.cx, client.cx, kTreeScrollUnitX), range(tree.cy, client.cy, kTreeScrollUnitY)};
+}
+
 Rect ViewRectangle(Point scroll, Size client, double scale) {
   const int left = Round(scroll.x * kTreeScrollUnitX * scale);
   const int top = Round(scroll.y * kTreeScrollUnitY * scale);

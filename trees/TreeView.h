@@ -22,6 +22,11 @@ LogFont OverviewFont(double scale);
 // smaller than the window. An empty client or tree counts as 1 pixel.
 double OverviewScale(Size client, Size tree);
 
+// Detail mode's scroll range: the furthest position, in whole units, that brings the tree's
+// right and bottom edges into the client area, so the scroller never shows only blank
+// beyond the tree; 0 in a direction where the whole tree fits.
+Point DetailScrollRange(Size tree, Size client);
+
 // The part of the tree that detail mode shows at this scroll position, in overview pixels.
 Rect ViewRectangle(Point scroll, Size client, double scale);
 

@@ -64,7 +64,10 @@ void TreeWindow::LayOut() {
   SetDetailScrollRange();
 }
 
-void TreeWindow::SetDetailScrollRange() { SetScrollRange(tree_.cx / kTreeScrollUnitX, tree_.cy / kTreeScrollUnitY); }
+void TreeWindow::SetDetailScrollRange() {
+  const Point range = DetailScrollRange(tree_, CurrentClientSize());
+  SetScrollRange(range.x, range.y);
+}
 
 Rect TreeWindow::ViewOfSavedScroll() const { return ViewRectangle(savedScroll_, CurrentClientSize(), scale()); }
 
@@ -118,11 +121,15 @@ void TreeWindow::ClientMouseMove(QMouseEvent* e) {
 }
 
 void TreeWindow::ClientResized(QSize size) {
+  if (overview_) {
+    view_ = ViewOfSavedScroll();
+  } else {
+    SetDetailScrollRange();  // a larger window needs less scrolling to reach the tree's end
+  }
   if (!scrolledToProband_ && !size.isEmpty()) {
     scrolledToProband_ = true;
     ScrollToProband();
   }
-  if (overview_) view_ = ViewOfSavedScroll();
 }
 
 void TreeWindow::ScrollToProband() {

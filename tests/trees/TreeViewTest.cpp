@@ -81,5 +81,19 @@ TEST(CentringScroll, PutsTheBoxInTheMiddleOfTheClient) {
   EXPECT_EQ(CentringScroll({10, 10, 110, 38}, {1000, 800}), (Point{-9, -31}));
 }
 
+// Whole units up to the tree's end: a tree that fits or just fits needs none, one pixel more
+// a whole unit.
+TEST(DetailScrollRange, ReachesTheTreesEndInWholeUnits) {
+  struct Case {
+    Size tree, client;
+    Point range;
+  };
+  for (const Case& c : {Case{{400, 300}, {800, 600}, {0, 0}}, Case{{800, 600}, {800, 600}, {0, 0}},
+                        Case{{801, 601}, {800, 600}, {1, 1}}, Case{{850, 612}, {800, 600}, {1, 1}},
+                        Case{{851, 613}, {800, 600}, {2, 2}}, Case{{5000, 100}, {800, 600}, {84, 0}}}) {
+    EXPECT_EQ(DetailScrollRange(c.tree, c.client), c.range) << c.tree.cx << "x" << c.tree.cy;
+  }
+}
+
 }  // namespace
 }  // namespace talvikko::test

@@ -230,7 +230,11 @@ TEST_F(TreeWindowTest, DragMovesTheRectangleByTheMouseWhileInsideIt) {
 
 TEST_F(TreeWindowTest, OverviewAndBackReturnToTheSameScrollPosition) {
   auto w = Open(LargeTree(), TreeKind::Descendant);
-  for (QPoint scroll : {QPoint(0, 0), QPoint(3, 17), QPoint(9, 40)}) {
+  w->ScrollTo(10000, 10000);
+  const QPoint end = w->ScrollPosition();  // the tree's bottom-right corner in view
+  ASSERT_GT(end.x(), 9);
+  ASSERT_GT(end.y(), 17);
+  for (QPoint scroll : {QPoint(0, 0), QPoint(3, 17), QPoint(9, end.y()), end}) {
     w->ScrollTo(scroll.x(), scroll.y());
     ASSERT_EQ(w->ScrollPosition(), scroll);
     w->SendCommand(kModeCommand);
@@ -264,12 +268,29 @@ TEST_F(TreeWindowTest, ResizingTheOverviewKeepsTheScrollPositionAndRescalesTheRe
   EXPECT_EQ(after.Height(), std::lround(client.cy * scale));
 }
 
-TEST_F(TreeWindowTest, DetailModeScrollsOverTheWholeTree) {
+// Scrolled as far as it goes, detail mode shows the tree's right and bottom edges inside the
+// window, less than a scroll unit from the window's own, whatever the window's size; a tree
+// that fits needs no scrolling at all.
+TEST_F(TreeWindowTest, DetailModeScrollsOverTheWholeTreeAndNoFurther) {
   auto w = Open(LargeTree(), TreeKind::Descendant);
   const Size tree = w->treeSize();
-  ASSERT_GT(tree.cx, ClientOf(*w).cx);
-  w->ScrollTo(10000, 10000);
-  EXPECT_EQ(w->ScrollPosition(), QPoint(tree.cx / 50, tree.cy / 12));
+  for (QSize size : {w->size(), w->size() / 2, w->size() * 3 / 4}) {
+    w->resize(size);
+    Settle();
+    const Size client = ClientOf(*w);
+    ASSERT_GT(tree.cx, client.cx);
+    ASSERT_GT(tree.cy, client.cy);
+    w->ScrollTo(10000, 10000);
+    const QPoint offset = w->ScrollOffset();
+    EXPECT_LE(tree.cx - offset.x(), client.cx) << size.width();
+    EXPECT_GT(tree.cx - offset.x(), client.cx - kTreeScrollUnitX) << size.width();
+    EXPECT_LE(tree.cy - offset.y(), client.cy) << size.height();
+    EXPECT_GT(tree.cy - offset.y(), client.cy - kTreeScrollUnitY) << size.height();
+  }
+
+  auto small = Open(family.AddPerson("Pa"), TreeKind::Descendant);
+  small->ScrollTo(10000, 10000);
+  EXPECT_EQ(small->ScrollPosition(), QPoint(0, 0));
 }
 
 // The screen: names in dark red, connector lines navy, the view rectangle drawn with XOR in red.
