@@ -360,9 +360,10 @@ void PersonDialog::OnCommand(int id, int notifyCode, uint32_t param) {
         app_.Help(this, HelpCommand::Context, help_id::kPersonData);
         break;
       case ctl::family_edit::kShowPerson:
-        // The family relations dialog has gone: its individual is shown as Show would, but
-        // without a commit.
-        if (Person* person = LivePersonByNumber(app_.db(), LowWord(param))) {
+        // The family relations dialog has gone: its individual is shown as Show would. The
+        // form may have been edited meanwhile, so it is committed first; a name still to be
+        // typed keeps the form.
+        if (Person* person = LivePersonByNumber(app_.db(), LowWord(param)); person && Commit()) {
           ShowPerson(*person);
           update();
         }

@@ -115,7 +115,7 @@ TEST_F(PersonDialogTest, PrintCommitsOnlyWhileNoPrintoutWindowIsOpen) {
       Show(d, "Aapo Virtanen");
       Retype(d.Page(2), kOccupation, "Printer");
       d.Press(pd::kPrint);
-      d.SendCommand(ctl::family_edit::kShowPerson, 0, MakeLong(2, 0));  // leaves without committing
+      Key(&d, Qt::Key_Escape);  // leaves without committing
       d.Press(kExit);
     });
     EXPECT_EQ(PersonByNumber(db(), 1)->Slot(kSlotOccupation).text(), windowOpen ? "" : "Printer") << windowOpen;
@@ -454,17 +454,37 @@ TEST_F(PersonDialogTest, SourceButtonsEditTheSourceOfTheirRowsEvent) {
     EXPECT_EQ(cecilia.Event(event).source.text(), "Source " + std::to_string(event));
 }
 
-TEST_F(PersonDialogTest, CommandFromTheFamilyDialogShowsThePersonWithoutCommitting) {
+// The family relations dialog hands its individual back when it closes; what was typed in the
+// person dialog while it was open is kept, not thrown away with the form.
+TEST_F(PersonDialogTest, CommandFromTheFamilyDialogKeepsWhatWasTypedAndShowsThePerson) {
   Run([this](PersonDialog& d) {
     Show(d, "Aapo Virtanen");
-    Retype(d, kName, "Typed but not kept");
+    Retype(d, kName, "Aapo Typed");
+    TypeOnPage(d, 4, "Typed while the family dialog was open");
     d.SendCommand(ctl::family_edit::kShowPerson, 0, MakeLong(3, 0));
     EXPECT_EQ(d.windowTitle(), "Cecilia Virtanen");
     EXPECT_EQ(d.shownPerson(), PersonByNumber(db(), 3));
     d.Press(kExit);
   });
-  EXPECT_EQ(PersonByNumber(db(), 1)->Name(), "Aapo Virtanen");
-  EXPECT_FALSE(db().dataChanged);
+  EXPECT_EQ(PersonByNumber(db(), 1)->Name(), "Aapo Typed");
+  EXPECT_EQ(PersonByNumber(db(), 1)->Slot(kSlotNotes).text(), "Typed while the family dialog was open");
+  EXPECT_TRUE(db().dataChanged);
+
+  // A new person's name still to be typed: OK in the error dialog keeps the form for it.
+  seam.ExpectDialog("PERSON_DATA2", [](Dialog& dialog) {
+    auto& d = static_cast<PersonDialog&>(dialog);
+    d.Press(kNew);
+    d.SendCommand(ctl::family_edit::kShowPerson, 0, MakeLong(3, 0));
+    EXPECT_TRUE(d.personIsNew());
+    EXPECT_EQ(d.windowTitle(), "New person");
+    Type(d, kName, "Daniel Virtanen");
+    d.Press(kExit);
+  });
+  seam.ExpectDialogPress("P_DATA_ERROR", kOk);
+  RunPersonDialog(nullptr, app);
+  EXPECT_TRUE(seam.AllStepsTaken());
+  EXPECT_EQ(db().persons.count(), 4);
+  EXPECT_EQ(PersonByNumber(db(), 4)->Name(), "Daniel Virtanen");
 }
 
 TEST_F(PersonDialogTest, FamilyCommitsAndOpensTheFamilyRelationsOfTheShownPerson) {
