@@ -162,7 +162,11 @@ void EditControl::inputMethodEvent(QInputMethodEvent* e) {
 
 std::string EditControl::Text() const { return ToAnsi(text()); }
 
-void EditControl::SetText(std::string_view ansi) { setText(FromAnsi(ansi)); }
+void EditControl::SetText(std::string_view ansi) {
+  setText(FromAnsi(ansi));
+  // A text longer than the field shows from its beginning, not its end.
+  setCursorPosition(0);
+}
 
 void EditControl::SetCapacity(int capacity) { setMaxLength(std::max(1, capacity - 1)); }
 

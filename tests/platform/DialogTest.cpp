@@ -192,6 +192,28 @@ TEST(Dialog, AFullMultiLineFieldTakesOnlyWhatFitsAndKeepsItsText) {
   EXPECT_EQ(notes->Text(), "abcde");
 }
 
+// A text longer than its field shows its beginning, as a person's long place or a parent's
+// long name is read from the start; the user's own typing then scrolls as usual.
+TEST(Dialog, ALongTextShowsItsBeginningInTheField) {
+  FormDialog d;
+  d.show();
+  auto* field = d.ItemAs<EditControl>(100);
+  const std::string text = "Mausoleum, Frogmore, Windsor, Berkshire, England, far beyond the field";
+  d.SetItemText(100, text);
+  field->grab();  // the field scrolls its text when it paints
+  const QPoint leftEdge(4, field->height() / 2);
+  const QPoint rightEdge(field->width() - 4, field->height() / 2);
+  EXPECT_EQ(field->cursorPositionAt(leftEdge), 0);
+  EXPECT_LT(field->cursorPositionAt(rightEdge), static_cast<int>(text.size()) - 10);
+  EXPECT_EQ(d.ItemText(100), text);
+  EXPECT_FALSE(field->IsModified());
+
+  field->setFocus();
+  field->end(false);
+  field->grab();
+  EXPECT_GT(field->cursorPositionAt(leftEdge), 0);  // typing at the end shows the end
+}
+
 TEST(Dialog, FieldsAreNamedByTheirLabels) {
   FormDialog d;
   EXPECT_EQ(d.Item(100)->accessibleName(), "Name :");
