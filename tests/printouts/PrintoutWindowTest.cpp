@@ -149,6 +149,27 @@ TEST_F(PrintoutWindowTest, NameRunningPastTheLineEndIsCutTenMillimetresBeforeThe
   EXPECT_TRUE(inked);  // the name does reach the end of its line
 }
 
+TEST_F(PrintoutWindowTest, NameWiderThanThePersonSheetsTitleFrameIsCutAtTheFramesEdges) {
+  family.AddPerson(std::string(150, 'W'));
+  PrintoutWindow& w = Open(0, printout_type::kPersonSheets);
+  const QImage shot = w.Client()->grab().toImage();
+  const PrintContext& c = app.printouts().context;
+  const auto across = [&](int a) { return static_cast<int>(std::lround(a * c.horizontalScale * c.ph)); };
+  const int left = across(15) + c.pageLeft + 1;
+  const int right = across(c.horizontalSize) + c.pageLeft + 1 - across(15);
+  const int top = static_cast<int>(std::lround(10 * c.verticalScale * c.pv)) + c.pageTop + 1;
+  const int bottom = top + static_cast<int>(std::lround(3 * c.lineHeight * c.verticalScale));
+  const int sheetRight = 20 + static_cast<int>(std::lround(c.horizontalResolution * c.horizontalScale)) + 2 * (c.pageLeft - 20);
+  bool inkedLeft = false, inkedRight = false;
+  for (int y = top + 2; y < bottom - 2; ++y) {
+    for (int x = 22; x < left - 1; ++x) ASSERT_EQ(shot.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
+    for (int x = right + 1; x < sheetRight - 2; ++x) ASSERT_EQ(shot.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
+    for (int x = left + 2; x < left + 30; ++x) inkedLeft |= shot.pixelColor(x, y).lightness() < 128;
+    for (int x = right - 30; x < right - 2; ++x) inkedRight |= shot.pixelColor(x, y).lightness() < 128;
+  }
+  EXPECT_TRUE(inkedLeft && inkedRight);  // the name fills the frame from edge to edge
+}
+
 TEST_F(PrintoutWindowTest, InformationGivesThePagesAndPersonsAndBeyondTwentyFivePagesTheNotice) {
   Open(3);
   EXPECT_EQ(Information(), "The printout consists of appx. 1 page(s) and covers 3 persons\r\n");
