@@ -143,15 +143,17 @@ void PrintoutWindow::WriteToFile() {
   printouts.textFileName = *name;
   switch (WriteTextFile(printouts.context, std::filesystem::path(*name))) {
     case TextFileResult::Written: ShowMessage(text_id::kWriteToFileEnded); break;
-    case TextFileResult::NotCreated: ShowMessage(text_id::kTextFileNotCreated); break;
-    case TextFileResult::NotWritten: ShowMessage(text_id::kTextFileNotWritten); break;
+    case TextFileResult::NotCreated: ShowMessage(text_id::kTextFileNotCreated, *name); break;
+    case TextFileResult::NotWritten: ShowMessage(text_id::kTextFileNotWritten, *name); break;
   }
   activateWindow();
 }
 
-void PrintoutWindow::ShowMessage(int text) {
-  Seam().MessageBox(this, FromAnsi(LoadText(text)), FromAnsi(LoadText2(text_id::kMessageCaption)),
-                    MessageIcon::Information, MessageButtons::Ok);
+void PrintoutWindow::ShowMessage(int text, std::string_view fileName) {
+  QString message = FromAnsi(LoadText(text));
+  if (!fileName.empty()) message += QLatin1Char('\n') + FromFileName(fileName);
+  Seam().MessageBox(this, message, FromAnsi(LoadText2(text_id::kMessageCaption)), MessageIcon::Information,
+                    MessageButtons::Ok);
 }
 
 void PrintoutWindow::PrintSetup() {

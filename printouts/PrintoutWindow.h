@@ -5,6 +5,7 @@
 // pages the printout has. At most one exists at a time; closing it discards the print list.
 
 #include <cstdint>
+#include <string_view>
 
 #include "model/DatabaseObserver.h"
 #include "platform/LogFont.h"
@@ -35,7 +36,8 @@ class PrintoutWindow : public Window {
   void PrintSetup();
   void FontSetup();
   void Information();
-  void ShowMessage(int text);
+  // The message of the string table, and below it the file it is about, if any.
+  void ShowMessage(int text, std::string_view fileName = {});
   // The records changed: persons erased since leave the print list, and the pages are drawn again.
   void DataChanged();
 

@@ -262,8 +262,8 @@ TEST_F(PrintoutWindowTest, WriteToFileWritesTheTextFormAndSaysWhenItCannot) {
   EXPECT_TRUE(seam.AllStepsTaken());
   EXPECT_EQ(dir.ReadText("list.txt"), "kept");
 
-  // A file that cannot be made, and one that takes nothing (on a full disk): each is said,
-  // never "Write to file has ended", and the window stays.
+  // A file that cannot be made, and one that takes nothing (on a full disk): each is said with
+  // the file's name, never "Write to file has ended", and the window stays.
   const QString full = QString::fromStdString(dir.Path("full.txt"));
   const bool haveFullDisk = QFile::link("/dev/full", full);
   for (const auto& [name, message] :
@@ -272,7 +272,7 @@ TEST_F(PrintoutWindowTest, WriteToFileWritesTheTextFormAndSaysWhenItCannot) {
     if (name == full && !haveFullDisk) continue;
     seam.ExpectSaveFile(name);
     if (QFile::exists(name)) seam.ExpectMessage(name + replace, kIdYes);
-    seam.ExpectMessage(message);
+    seam.ExpectMessage(message + "\n" + name);
     window->SendCommand(cmd::kWriteToFile);
     EXPECT_TRUE(seam.AllStepsTaken()) << name.toStdString();
     EXPECT_TRUE(window->isVisible());
