@@ -1,9 +1,12 @@
 #include "printouts/ListPrintout.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <ostream>
 
 #include "model/Person.h"
+#include "platform/Codepage.h"
 #include "printouts/PageLayout.h"
 #include "printouts/PrintList.h"
 #include "printouts/PrintoutKinds.h"
@@ -27,6 +30,18 @@ constexpr int16_t kBoldWeight = 700;
 LogFont WithWeight(LogFont font, int16_t weight) {
   font.weight = weight;
   return font;
+}
+
+// The length of the run of ASCII bytes the text starts with, looked at eight bytes at a time.
+std::size_t AsciiRun(std::string_view text) {
+  constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+  std::size_t i = 0;
+  for (uint64_t word = 0; i + sizeof word <= text.size(); i += sizeof word) {
+    std::memcpy(&word, text.data() + i, sizeof word);
+    if (word & kHighBits) break;
+  }
+  while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+  return i;
 }
 
 }  // namespace
@@ -181,7 +196,18 @@ void ListPrintout::FileOut(std::string_view text) {
 
 void ListPrintout::FlushFile() {
   std::ostream* out = context_.textFile;
-  if (out && *out && !fileBuffer_.empty()) out->write(fileBuffer_.data(), static_cast<std::streamsize>(fileBuffer_.size()));
+  // The records hold Windows ANSI; the file is written in UTF-8, as text files are on Linux:
+  // runs of plain ASCII go out as they stand, each other letter in its UTF-8 form.
+  std::string_view rest = fileBuffer_;
+  while (out && *out && !rest.empty()) {
+    const std::size_t length = AsciiRun(rest);
+    out->write(rest.data(), static_cast<std::streamsize>(length));
+    rest.remove_prefix(length);
+    if (rest.empty()) break;
+    const std::string letter = AnsiToUtf8(rest.substr(0, 1));
+    out->write(letter.data(), static_cast<std::streamsize>(letter.size()));
+    rest.remove_prefix(1);
+  }
   fileBuffer_.clear();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // "Write to file": the printout of the context written as a text file, each line of the
-// printout one line of the file (CR LF), each text on it preceded by a TAB. An existing file
+// printout one line of the file (CR LF), each text on it preceded by a TAB, in UTF-8. An existing file
 // of that name is replaced.
 
 #include <filesystem>

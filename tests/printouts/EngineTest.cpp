@@ -196,6 +196,25 @@ TEST_F(EngineTest, TextFileHasALineBreakBeforeEachLineAndATabBeforeEachText) {
   EXPECT_EQ(out.str(), "\r\n\t1.1\r\n\t1.2\r\n\t2.1");
 }
 
+TEST_F(EngineTest, TextFileIsInUtf8) {
+  class NamesLayout final : public ListLayout {
+   protected:
+    void StartPage(ListPrintout&, int) override {}
+    bool ProduceItem(ListPrintout& p, int) override {
+      p.NextLine();
+      p.WriteText(0, "Anne Bront\xEB, S\xF8ren \x86");  // as the records hold them
+      return true;
+    }
+  };
+  Items({1});
+  std::ostringstream out;
+  context().fileFlag = true;
+  context().textFile = &out;
+  ListPrintout file(context(), font, std::make_unique<NamesLayout>());
+  while (file.MorePagesFollow()) file.RenderPage(1);
+  EXPECT_EQ(out.str(), "\r\n\tAnne Bront\xC3\xAB, S\xC3\xB8ren \xE2\x80\xA0");
+}
+
 TEST_F(EngineTest, EmptyListGivesOnePageWithItsHeader) {
   context().headerFlags[kPageNumberHeader] = true;
   Items({});
