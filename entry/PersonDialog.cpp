@@ -317,7 +317,11 @@ void PersonDialog::OnCommand(int id, int notifyCode, uint32_t param) {
   } else {
     switch (id) {
       case kIdOk:
-        if (Commit()) {
+        // Enter on a name in the picker chooses that person, as Show does.
+        if (QWidget* focus = focusWidget(); focus && (focus == picker_ || picker_->isAncestorOf(focus)) &&
+                                            picker_->SelectedPerson()) {
+          ShowPickedPerson();
+        } else if (Commit()) {
           ClearForm();
           picker_->setFocus(Qt::OtherFocusReason);
         }

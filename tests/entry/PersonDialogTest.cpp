@@ -3,6 +3,7 @@
 
 #include "entry/PersonDialog.h"
 
+#include <QLineEdit>
 #include <functional>
 
 #include "dialogkit/ColourBox.h"
@@ -104,6 +105,32 @@ TEST_F(PersonDialogTest, DoubleClickingTheChosenNameShowsThePerson) {
     Picker(d).SetSelection(2);
     QTest::mouseDClick(Picker(d).lineEdit(), Qt::LeftButton);
     EXPECT_EQ(d.windowTitle(), "Cecilia Virtanen");
+    d.Press(kExit);
+  });
+}
+
+// Enter on a name typed or completed in the picker shows that person, committing the form
+// first as Show does; elsewhere in the form Enter commits and clears it.
+TEST_F(PersonDialogTest, EnterInThePickerShowsTheNamedPerson) {
+  Run([this](PersonDialog& d) {
+    QLineEdit* chooser = Picker(d).lineEdit();
+    chooser->setFocus();
+    QTest::keyClicks(chooser, "Cecilia Virtanen");
+    Key(chooser, Qt::Key_Return);
+    EXPECT_EQ(d.shownPerson(), PersonByNumber(db(), 3));
+
+    Type(d.Page(2), kOccupation, "Weaver");
+    chooser->setFocus();
+    chooser->clear();
+    QTest::keyClicks(chooser, "Bertta Virtanen");
+    Key(chooser, Qt::Key_Return);
+    EXPECT_EQ(d.shownPerson(), PersonByNumber(db(), 2));
+    EXPECT_EQ(PersonByNumber(db(), 3)->Slot(kSlotOccupation).text(), "Weaver");
+
+    chooser->clear();
+    QTest::keyClicks(chooser, "Nobody of that name");
+    Key(chooser, Qt::Key_Return);  // no one named: Enter commits and clears the form
+    EXPECT_EQ(d.shownPerson(), nullptr);
     d.Press(kExit);
   });
 }
