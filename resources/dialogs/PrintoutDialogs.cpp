@@ -71,9 +71,9 @@ std::vector<ControlTemplate> ListSelect() {
 
 std::vector<ControlTemplate> ListInfo() {
   return {
-      {K::Static, -1, "", kSsGrayRect, 6, 6, 228, 52},
-      {K::Edit, ctl::list_info::kText, "", kEsCenter | kEsMultiline | kEsReadOnly, 12, 12, 216, 40},
-      {K::DefButton, ctl::list_info::kExit, "&Exit", kWsTabStop, 96, 64, 48, 14},
+      {K::Static, -1, "", kSsGrayRect, 6, 6, 278, 52},
+      {K::Edit, ctl::list_info::kText, "", kEsCenter | kEsMultiline | kEsReadOnly, 12, 12, 266, 40},
+      {K::DefButton, ctl::list_info::kExit, "&Exit", kWsTabStop, 121, 64, 48, 14},
   };
 }
 
@@ -82,7 +82,7 @@ std::vector<ControlTemplate> ListInfo() {
 const std::vector<DialogTemplate>& PrintoutDialogs() {
   static const std::vector<DialogTemplate> dialogs = {
       {"LIST_SELECT", "Setup of printouts", 396, 224, ListSelect()},
-      {"LIST_INFO", "Information", 240, 84, ListInfo()},
+      {"LIST_INFO", "Information", 290, 84, ListInfo()},
   };
   return dialogs;
 }
