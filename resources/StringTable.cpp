@@ -259,10 +259,10 @@ constexpr Entry kTexts[] = {
     // A printed tree whose pages cannot all be numbered: the start, the pages kept, the end.
     {text_id::kTreePagesCut, "The tree needs more pages than can be numbered, so only its first "},
     {text_id::kTreePagesShown, " pages are shown and printed."},
-    // The page grid of a printed tree as screen readers tell it: "6 pages, 3 across and 2 down."
-    {text_id::kTreePageCount, " pages, "},
-    {text_id::kTreePagesAcross, " across and "},
-    {text_id::kTreePagesDown, " down."},
+    // The page grid of a printed tree as screen readers tell it: "Pages: 6, across: 3, down: 2".
+    {text_id::kTreePageCount, "Pages: "},
+    {text_id::kTreePagesAcross, ", across: "},
+    {text_id::kTreePagesDown, ", down: "},
 };
 
 // Strictly ascending numbers: sorted for the binary search, and no number given twice.

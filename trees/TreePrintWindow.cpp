@@ -52,8 +52,8 @@ void TreePrintWindow::LayOut() {
   // What the picture of the grid shows, for those who cannot see it.
   const PageGrid& grid = print_.grid;
   Client()->setAccessibleDescription(
-      FromAnsi(std::to_string(grid.PageCount()) + LoadText(text_id::kTreePageCount) + std::to_string(grid.across) +
-               LoadText(text_id::kTreePagesAcross) + std::to_string(grid.down) + LoadText(text_id::kTreePagesDown)));
+      FromAnsi(LoadText(text_id::kTreePageCount) + std::to_string(grid.PageCount()) + LoadText(text_id::kTreePagesAcross) +
+               std::to_string(grid.across) + LoadText(text_id::kTreePagesDown) + std::to_string(grid.down)));
 }
 
 void TreePrintWindow::Relayout() {

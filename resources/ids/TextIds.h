@@ -138,8 +138,8 @@ inline constexpr int kConvertingDates = 400;
 // kTreePagesShown.
 inline constexpr int kTreePagesCut = 460;
 inline constexpr int kTreePagesShown = 461;
-// The page grid of a printed tree told to screen readers: the pages, kTreePageCount, the
-// pages across, kTreePagesAcross, the pages down, kTreePagesDown.
+// The page grid of a printed tree told to screen readers: kTreePageCount, the pages,
+// kTreePagesAcross, the pages across, kTreePagesDown, the pages down.
 inline constexpr int kTreePageCount = 462;
 inline constexpr int kTreePagesAcross = 463;
 inline constexpr int kTreePagesDown = 464;

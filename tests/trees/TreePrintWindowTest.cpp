@@ -119,7 +119,7 @@ TEST_F(TreePrintWindowTest, ScreenReadersAreToldThePagesOfTheGridAsItChanges) {
   EXPECT_EQ(client->text(QAccessible::Name), "Descendanttree");
   auto told = [&] {
     const PageGrid& grid = w->printLayout().grid;
-    return QString("%1 pages, %2 across and %3 down.").arg(grid.PageCount()).arg(grid.across).arg(grid.down);
+    return QString("Pages: %1, across: %2, down: %3").arg(grid.PageCount()).arg(grid.across).arg(grid.down);
   };
   EXPECT_EQ(client->text(QAccessible::Description), told());
   const int before = w->printLayout().grid.across;
