@@ -221,5 +221,37 @@ TEST_F(TreePrintWindowTest, AGridPastTheNumberedPagesIsCutAndTheWindowSaysSo) {
   EXPECT_EQ(grid.down, 1);
 }
 
+TEST_F(TreePrintWindowTest, AWideTreeAtALargeFontOpensCutToTheRowsThatCanBeNumberedAndSaysSo) {
+  // 900 grandchildren with long names in a 300-point font: some forty pages across and more
+  // than a thousand down.
+  const int proband = family.AddPerson("Proband");
+  std::vector<int> children;
+  for (int c = 0; c < 30; ++c) {
+    std::vector<int> grandchildren;
+    for (int g = 0; g < 30; ++g)
+      grandchildren.push_back(family.AddPerson("Grandchild " + std::to_string(g) + " of a rather long line"));
+    children.push_back(family.AddPerson("Child " + std::to_string(c) + " of the proband"));
+    family.AddFamily(children.back(), 0, grandchildren);
+  }
+  family.AddFamily(proband, 0, children);
+  app.settings().treePrintFont.height = -1250;
+  // The pages kept, as a window made without the message lays them out.
+  const int kept = Open(proband, TreeKind::Descendant)->printLayout().grid.PageCount();
+  seam.ExpectMessage(
+      FromAnsi(LoadText(text_id::kTreePagesCut) + std::to_string(kept) + LoadText(text_id::kTreePagesShown)));
+  TreePrintWindow* w =
+      OpenTreePrintWindow(app, family.P(proband), app.settings().TreeItems(2), TreeKind::Descendant, 99);
+  EXPECT_TRUE(seam.AllStepsTaken());
+  const PageGrid& grid = w->printLayout().grid;
+  EXPECT_TRUE(grid.cut);
+  // The whole width, and as many rows of it as can be numbered.
+  EXPECT_EQ(grid.across, (w->printLayout().treeWidth + grid.pageWidth - 1) / grid.pageWidth);
+  EXPECT_EQ(grid.down, kMaxTreePages / grid.across);
+  EXPECT_GT(grid.down, 1);
+  EXPECT_LT(static_cast<int64_t>(grid.down) * grid.pageHeight, w->printLayout().treeHeight);
+  w->close();
+  Settle();
+}
+
 }  // namespace
 }  // namespace talvikko::test
