@@ -149,6 +149,8 @@ TEST_F(TreeWindowTest, TreeOverTheBoundOpensWithFewerGenerationsAndSaysSo) {
   EXPECT_FALSE(w->cut());
   EXPECT_EQ(w->layout().levelCount, 16);
   w->close();
+  // Both windows go while the database they watch is still there.
+  Settle();
 }
 
 // However wide or tall the tree, the proband's box is in the client area when it opens: at
