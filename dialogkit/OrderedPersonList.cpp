@@ -1,5 +1,6 @@
 #include "dialogkit/OrderedPersonList.h"
 
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -140,6 +141,12 @@ void OrderedPersonList::mouseReleaseEvent(QMouseEvent* e) {
     SetSelection(under.row());
     Notify(this, notify::kSelChange);
   }
+  OfferMove();
+}
+
+void OrderedPersonList::contextMenuEvent(QContextMenuEvent* e) {
+  if (e->reason() != QContextMenuEvent::Keyboard) return;  // the mouse's menu comes on the release
+  e->accept();
   OfferMove();
 }
 

@@ -38,6 +38,9 @@ class OrderedPersonList : public ListBoxControl {
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  // The menu key (or Shift+F10, through the dialog) opens the move menu for the selected line, as the right
+  // button does for the line under the pointer.
+  void contextMenuEvent(QContextMenuEvent* e) override;
 
  private:
   friend class OrderedLineDelegate;

@@ -1,5 +1,6 @@
 #include "dialogkit/PersonPickers.h"
 
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStringList>
@@ -69,6 +70,12 @@ void PersonPickerList::mouseReleaseEvent(QMouseEvent* e) {
     Refill();
 }
 
+void PersonPickerList::contextMenuEvent(QContextMenuEvent* e) {
+  if (e->reason() != QContextMenuEvent::Keyboard) return;  // the mouse's menu comes on the release
+  e->accept();
+  if (entries_.ChooseSortKind(this, TopRight(this), kListSortMenu)) Refill();
+}
+
 // ---- PersonPickerCombo
 
 PersonPickerCombo::PersonPickerCombo(QWidget* parent, const ControlTemplate& t, AppState& state, int textLength)
@@ -91,6 +98,12 @@ void PersonPickerCombo::Refill() {
 }
 
 Person* PersonPickerCombo::SelectedPerson() const { return entries_.PersonAt(Selection()); }
+
+void PersonPickerCombo::contextMenuEvent(QContextMenuEvent* e) {
+  if (e->reason() != QContextMenuEvent::Keyboard) return;
+  e->accept();
+  if (entries_.ChooseSortKind(this, TopRight(this), kComboSortMenu)) Refill();
+}
 
 bool PersonPickerCombo::eventFilter(QObject* watched, QEvent* e) {
   if (watched == lineEdit()) {

@@ -33,6 +33,8 @@ class PersonPickerList : public ListBoxControl {
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  // The menu key (or Shift+F10, through the dialog) opens the sort menu too.
+  void contextMenuEvent(QContextMenuEvent* e) override;
 
  private:
   AppState& state_;
@@ -56,6 +58,8 @@ class PersonPickerCombo : public ComboBoxControl {
   // the chosen name is reported to the dialog as the list's double-click (notification 2),
   // since a drop-down list closes on the first click and never sees a second one.
   bool eventFilter(QObject* watched, QEvent* e) override;
+  // The menu key (or Shift+F10, through the dialog) in the edit part opens the sort menu too.
+  void contextMenuEvent(QContextMenuEvent* e) override;
 
  private:
   PickerEntries entries_;

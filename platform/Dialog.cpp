@@ -1,6 +1,8 @@
 #include "platform/Dialog.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -289,6 +291,15 @@ bool Dialog::event(QEvent* e) {
 void Dialog::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Escape) {
     SendCommand(kIdCancel);
+    return;
+  }
+  if (e->key() == Qt::Key_F10 && e->modifiers() == Qt::ShiftModifier) {
+    // Shift+F10 opens the focused control's pop-up menu, as the menu key does.
+    if (QWidget* focus = focusWidget()) {
+      const QPoint at = focus->rect().center();
+      QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, focus->mapToGlobal(at));
+      QApplication::sendEvent(focus, &menu);
+    }
     return;
   }
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {

@@ -1,6 +1,8 @@
 // The spouses and children lists: each line in the colour of its marriage, the selected line
 // after a focus change in yellow on black, and the move menu.
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -165,6 +167,31 @@ TEST_P(MoveMenuTest, TheRightButtonChoosesTheLineAndTheMenuAsksTheDialogToMoveIt
   EXPECT_EQ(list.Selection(), GetParam().line);
   EXPECT_EQ(d.commands, GetParam().commands);
   EXPECT_EQ(seam.Beeps(), 0);
+}
+
+// From the keyboard: the menu key, or Shift+F10 which the dialog turns into the same event,
+// opens the move menu for the line chosen with the arrows.
+TEST_F(OrderedListTest, TheMenuKeyOpensTheMoveMenuForTheChosenLine) {
+  PickerDialog& d = OpenDialog();
+  FillLists(d, hans);
+  d.children->setFocus();
+  d.children->SetSelection(1);
+  seam.ExpectPopup(kMoveUpItem);
+  QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(5, 5), d.children->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(d.children->viewport(), &key);
+  EXPECT_TRUE(seam.AllStepsTaken());
+  EXPECT_EQ(d.commands, (std::vector<Command>{{kChildren + kMoveCommandOffset, 0, MakeLong(1, 2)}}));
+
+  seam.ExpectPopup(kMoveDownItem);
+  QTest::keyClick(d.children, Qt::Key_F10, Qt::ShiftModifier);
+  EXPECT_TRUE(seam.AllStepsTaken());
+  ASSERT_EQ(d.commands.size(), 2u);
+  EXPECT_EQ(d.commands.back(), (Command{kChildren + kMoveCommandOffset, 0, MakeLong(2, 2)}));
+
+  // The mouse's own menu event changes nothing: its menu comes with the button's release.
+  QContextMenuEvent mouse(QContextMenuEvent::Mouse, QPoint(5, 5), d.children->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(d.children->viewport(), &mouse);
+  EXPECT_EQ(d.commands.size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

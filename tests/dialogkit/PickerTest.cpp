@@ -1,8 +1,11 @@
 // The person pickers as the user meets them: who is listed, what the lines show, choosing a
 // line, and changing the sort order from the pop-up menus.
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "tests/dialogkit/PickerDialog.h"
@@ -184,6 +187,32 @@ TEST_F(PickerTest, TheComboChoosesTheNameItsEditPartHolds) {
   d.chooser->SetSelection(1);
   d.chooser->lineEdit()->clear();
   EXPECT_EQ(d.chooser->SelectedPerson(), nullptr);
+}
+
+// The sort menus from the keyboard: the menu key (or Shift+F10) in the list and in the
+// combo's edit part.
+TEST_F(PickerTest, TheMenuKeyOpensTheSortMenus) {
+  AddPerson("Ane Olsen");
+  AddPerson("Hans Jensen");
+  PickerDialog& d = OpenDialog();
+  d.proband->Refill();
+  struct Case {
+    QWidget* target;
+    int item;
+    std::function<int16_t()> sortKind;
+  };
+  const Case cases[] = {
+      {d.proband->viewport(), kListSort + 1, [&] { return d.proband->sortKind(); }},
+      {d.chooser->lineEdit(), kComboSort + 3, [&] { return d.chooser->sortKind(); }},
+  };
+  for (const Case& c : cases) {
+    seam.ExpectPopup(c.item);
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(3, 3), c.target->mapToGlobal(QPoint(3, 3)));
+    QApplication::sendEvent(c.target, &key);
+    EXPECT_TRUE(seam.AllStepsTaken());
+  }
+  EXPECT_EQ(cases[0].sortKind(), kSortLastName);
+  EXPECT_EQ(cases[1].sortKind(), kSortBirthDate);
 }
 
 TEST_F(PickerTest, ADoubleClickOnTheChosenNameIsTheCombosDoubleClick) {
