@@ -1,5 +1,6 @@
 #include "dialogkit/PersonField.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 
 #include "dialogkit/PersonDrag.h"
@@ -18,8 +19,19 @@ constexpr int kMotherField = ctl::family_edit::kMother;
 PersonField::PersonField(QWidget* parent, const ControlTemplate& t, AppState& state, int textLength)
     : EditControl(parent, t), state_(state) {
   SetCapacity(textLength);
-  // The right button has its own meaning on the parent fields; no edit menu anywhere.
-  setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+// The right button has its own meaning on the parent fields and there is no edit menu
+// anywhere; from the keyboard, the menu key (or Shift+F10, through the dialog) does what the
+// right button does.
+void PersonField::contextMenuEvent(QContextMenuEvent* e) {
+  e->accept();
+  if (e->reason() == QContextMenuEvent::Keyboard) SwitchParents();
+}
+
+void PersonField::SwitchParents() {
+  if (id() != kFatherField && id() != kMotherField) return;
+  if (Dialog* dialog = OwningDialog(this)) dialog->SendCommand(ctl::family_edit::kSwitchParents);
 }
 
 void PersonField::ShowPerson(Person* person) {
@@ -44,9 +56,7 @@ void PersonField::mouseMoveEvent(QMouseEvent* e) {
 
 void PersonField::mouseReleaseEvent(QMouseEvent* e) {
   DropOnRelease(*e, this, OwningDialog(this), id());
-  if (e->button() == Qt::RightButton && PointerOver(this, *e) && (id() == kFatherField || id() == kMotherField)) {
-    if (Dialog* dialog = OwningDialog(this)) dialog->SendCommand(ctl::family_edit::kSwitchParents);
-  }
+  if (e->button() == Qt::RightButton && PointerOver(this, *e)) SwitchParents();
   hasMouse_ = false;
   EditControl::mouseReleaseEvent(e);
 }

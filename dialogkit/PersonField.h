@@ -28,8 +28,12 @@ class PersonField : public EditControl {
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
 
  private:
+  // On the father and mother fields: asks the dialog to switch to the other parents.
+  void SwitchParents();
+
   AppState& state_;
   Person* person_ = nullptr;
   bool hasMouse_ = false;  // a press of the field's own that a move may go on with

@@ -2,6 +2,8 @@
 // the search in the person list, the move menus, the marriage data button, and what its
 // parent hears when it closes.
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <functional>
 #include <ostream>
 #include <utility>
@@ -72,6 +74,17 @@ TEST_F(FamilyEditTest, TheRightButtonOnAParentFieldSwitchesToTheAdoptiveParents)
   EXPECT_FALSE(dialog->adoptiveMode());
   EXPECT_EQ(dialog->ItemText(kFather), "Olli Virtanen");
   EXPECT_EQ(dialog->ItemText(kMother), "Aino Virtanen");
+
+  // From the keyboard: the menu key and Shift+F10 in a parent field, and nothing in the
+  // individual's field.
+  QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(3, 3));
+  QApplication::sendEvent(dialog->Item(kFather), &menuKey);
+  EXPECT_TRUE(dialog->adoptiveMode());
+  dialog->Item(kMother)->setFocus();
+  QTest::keyClick(dialog->Item(kMother), Qt::Key_F10, Qt::ShiftModifier);
+  EXPECT_FALSE(dialog->adoptiveMode());
+  QApplication::sendEvent(dialog->Item(kIndividual), &menuKey);
+  EXPECT_FALSE(dialog->adoptiveMode());
 }
 
 TEST_F(FamilyEditTest, AReloadTakesInPersonsCreatedAndErasedElsewhere) {
