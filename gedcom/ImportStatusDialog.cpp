@@ -25,7 +25,13 @@ ImportStatusDialog::ImportStatusDialog(QWidget* parent, App& app) : DialogWindow
   for (int id : {kPersons, kFamilies, kUnknownTags, kSentBy, kReplaced}) AttachAs<PaintedEdit>(id, kFieldCapacity);
   // Tens of thousands of lines are laid out a batch at a time once the window is up, so it
   // shows at once.
-  ItemAs<ListBoxControl>(kUnknownLines)->setLayoutMode(QListView::Batched);
+  auto* list = ItemAs<ListBoxControl>(kUnknownLines);
+  list->setLayoutMode(QListView::Batched);
+  // A line wider than the list is read by scrolling across, not cut short with an ellipsis;
+  // each line is as wide as its own text, so the widest sets how far the list scrolls.
+  list->setUniformItemSizes(false);
+  list->setTextElideMode(Qt::ElideNone);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 void ImportStatusDialog::ShowResult(const ImportResult& result) {

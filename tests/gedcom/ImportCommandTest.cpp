@@ -6,8 +6,10 @@
 
 #include <QEvent>
 #include <QPointer>
+#include <QScrollBar>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "model/DatabaseFile.h"
@@ -20,6 +22,7 @@
 #include "resources/ids/HelpIds.h"
 #include "tests/gedcom/CommandFixture.h"
 #include "tests/gedcom/GedcomFixtures.h"
+#include "tests/support/Settle.h"
 
 namespace talvikko::testing {
 namespace {
@@ -249,6 +252,28 @@ TEST_F(ImportCommandTest, ResultTellsReplacedLettersAndCutValues) {
     result.Press(ctl::import_status::kOkButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+// A line wider than the list, such as a long note or a cut date with its words, is read by
+// scrolling across: it is laid out whole, not cut short with an ellipsis, whatever the width
+// of the lines around it.
+TEST_F(ImportCommandTest, ResultListScrollsAcrossToTheEndOfALongLine) {
+  const std::string longLine = "1 _NOTE " + std::string(40, 'x') + " the end of a long line the user must be able to read";
+  dir.Write("long.ged", test::Ged({"0 HEAD", "1 _X short", "0 @I1@ INDI", "1 NAME Olli", longLine, "1 _Y short", "0 TRLR"}));
+  seam.ExpectOpenFile(Path("long.ged"));
+  ASSERT_TRUE(RunGedcomImport(&owner, app));
+  Dialog& result = *ResultWindows().back();
+  auto* list = result.ItemAs<ListBoxControl>(ctl::import_status::kUnknownLines);
+  ASSERT_EQ(list->Count(), 3);
+  result.show();
+  test::Settle();
+  const QListWidgetItem* line = list->item(1);
+  ASSERT_EQ(line->text().toStdString(), longLine);
+  const int textWidth = list->fontMetrics().horizontalAdvance(line->text());
+  ASSERT_GT(textWidth, list->viewport()->width());
+  EXPECT_GE(list->visualItemRect(line).width(), textWidth);
+  EXPECT_GT(list->horizontalScrollBar()->maximum(), 0);
+  EXPECT_TRUE(list->horizontalScrollBar()->isVisibleTo(list));
 }
 
 TEST_F(ImportCommandTest, AsksToSaveChangesBeforeTheFileDialog) {
