@@ -28,8 +28,18 @@ class EventRecord {
   TextSlot source;
 
   // The 30-byte block, then (separately, later in the stream) the place and source texts.
-  void WriteBlock(ObjectWriter& out) const;
-  void WriteTexts(ObjectWriter& out) const;
+  template <class Out>
+  void WriteBlock(Out& out) const {
+    date_.Write(out);
+    quality_.Write(out);
+    place.WriteEntry(out);
+    source.WriteEntry(out);
+  }
+  template <class Out>
+  void WriteTexts(Out& out) const {
+    place.WriteText(out);
+    source.WriteText(out);
+  }
   void ReadBlock(ObjectReader& in);
   void ReadTexts(ObjectReader& in);
 

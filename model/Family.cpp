@@ -26,11 +26,14 @@ bool Family::AppendChild(int16_t person) {
   return true;
 }
 
-void Family::Write(ObjectWriter& out) const {
-  out.Words(header_);
-  marriage_.WriteBlock(out);
-  marriage_.WriteTexts(out);
-  divorceDate_.Write(out);
+// Flattened for the same reason as a person's.
+[[gnu::flatten]] void Family::Write(ObjectWriter& out) const {
+  out.Run([this](auto& fields) {
+    fields.Words(header_);
+    marriage_.WriteBlock(fields);
+    marriage_.WriteTexts(fields);
+    divorceDate_.Write(fields);
+  });
 }
 
 std::unique_ptr<Family> Family::Read(ObjectReader& in) {

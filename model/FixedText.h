@@ -24,7 +24,10 @@ struct FixedText {
     bytes.fill('\0');
     value.copy(bytes.data(), N - 1);
   }
-  void Write(ObjectWriter& out) const { out.Field(bytes); }
+  template <class Out>
+  void Write(Out& out) const {
+    out.Field(bytes);
+  }
   void Read(ObjectReader& in) { in.ReadInto(bytes); }
   friend bool operator==(const FixedText&, const FixedText&) = default;
 };

@@ -1,26 +1,19 @@
 #include "model/ObjectStream.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace talvikko {
 
-void ObjectWriter::Words(std::span<const int16_t> words) {
-  uint8_t* out = Room(2 * words.size());
-  if constexpr (std::endian::native == std::endian::little) {
-    if (!words.empty()) std::memcpy(out, words.data(), 2 * words.size());
-  } else {
-    for (const int16_t word : words) {
-      *out++ = static_cast<uint8_t>(static_cast<uint16_t>(word) & 0xFF);
-      *out++ = static_cast<uint8_t>(static_cast<uint16_t>(word) >> 8);
-    }
-  }
+void ObjectWriter::Grow(std::size_t n) {
+  const std::size_t capacity = std::max({2 * capacity_, size_ + n, std::size_t{256}});
+  auto larger = std::make_unique_for_overwrite<uint8_t[]>(capacity);
+  if (size_ > 0) std::memcpy(larger.get(), buffer_.get(), size_);
+  buffer_ = std::move(larger);
+  capacity_ = capacity;
 }
 
-void ObjectWriter::Grow(std::size_t n) { buffer_.resize(std::max({2 * buffer_.size(), size_ + n, std::size_t{256}})); }
-
 void ObjectWriter::Flush() {
-  if (!failed_ && size_ > 0) failed_ = !sink_(std::span<const uint8_t>(buffer_.data(), size_));
+  if (!failed_ && size_ > 0) failed_ = !sink_(std::span<const uint8_t>(buffer_.get(), size_));
   size_ = 0;
 }
 
@@ -30,9 +23,9 @@ bool ObjectWriter::Finish() {
 }
 
 std::vector<uint8_t> ObjectWriter::Take() {
-  buffer_.resize(size_);
+  std::vector<uint8_t> written(buffer_.get(), buffer_.get() + size_);
   size_ = 0;
-  return std::move(buffer_);
+  return written;
 }
 
 uint8_t ObjectReader::Byte() {

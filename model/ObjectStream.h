@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -26,6 +28,68 @@ inline constexpr uint16_t kPersonList = 1004;
 inline constexpr uint16_t kFamilyList = 1005;
 }  // namespace type_id
 
+// Fills room whose size was counted beforehand, front to back, with little-endian words and
+// runs of bytes; it checks no room of its own.
+class ByteRun {
+ public:
+  explicit ByteRun(uint8_t* at) : at_(at) {}
+
+  void Byte(uint8_t value) { *at_++ = value; }
+  void Word(uint16_t value) {
+    at_[0] = static_cast<uint8_t>(value & 0xFF);
+    at_[1] = static_cast<uint8_t>(value >> 8);
+    at_ += 2;
+  }
+  void Int16(int16_t value) { Word(static_cast<uint16_t>(value)); }
+  void Words(std::span<const int16_t> words) {
+    if constexpr (std::endian::native == std::endian::little) {
+      Append(words.data(), 2 * words.size());
+    } else {
+      for (const int16_t word : words) Int16(word);
+    }
+  }
+  void Bytes(std::span<const uint8_t> bytes) { Append(bytes.data(), bytes.size()); }
+  void Chars(std::string_view chars) { Append(chars.data(), chars.size()); }
+  // A field of fixed size, copied as one piece.
+  template <class Byte, std::size_t N>
+  void Field(const std::array<Byte, N>& field) {
+    static_assert(sizeof(Byte) == 1);
+    std::memcpy(at_, field.data(), N);
+    at_ += N;
+  }
+
+  // Where the next byte goes.
+  const uint8_t* at() const { return at_; }
+
+ private:
+  void Append(const void* bytes, std::size_t n) {
+    if (n > 0) std::memcpy(at_, bytes, n);
+    at_ += n;
+  }
+
+  uint8_t* at_;
+};
+
+// Takes the same calls as a ByteRun and only adds up the bytes they would write.
+class ByteCount {
+ public:
+  void Byte(uint8_t) { size_ += 1; }
+  void Word(uint16_t) { size_ += 2; }
+  void Int16(int16_t) { size_ += 2; }
+  void Words(std::span<const int16_t> words) { size_ += 2 * words.size(); }
+  void Bytes(std::span<const uint8_t> bytes) { size_ += bytes.size(); }
+  void Chars(std::string_view chars) { size_ += chars.size(); }
+  template <class Byte, std::size_t N>
+  void Field(const std::array<Byte, N>&) {
+    size_ += N;
+  }
+
+  std::size_t size() const { return size_; }
+
+ private:
+  std::size_t size_ = 0;
+};
+
 // Appends little-endian values to a byte buffer, a whole run of words or characters at a time.
 // Given a sink, it hands the bytes on a block at a time instead of keeping them all: after each
 // whole object once a block is full, and the rest at Finish.
@@ -36,23 +100,31 @@ class ObjectWriter {
   static constexpr std::size_t kBlockSize = 1024 * 1024;
 
   ObjectWriter() = default;
-  explicit ObjectWriter(Sink sink) : sink_(std::move(sink)) { buffer_.resize(2 * kBlockSize); }
+  explicit ObjectWriter(Sink sink)
+      : buffer_(std::make_unique_for_overwrite<uint8_t[]>(2 * kBlockSize)), capacity_(2 * kBlockSize), sink_(std::move(sink)) {}
 
-  void Byte(uint8_t value) { *Room(1) = value; }
-  void Word(uint16_t value) {
-    uint8_t* out = Room(2);
-    out[0] = static_cast<uint8_t>(value & 0xFF);
-    out[1] = static_cast<uint8_t>(value >> 8);
-  }
+  void Byte(uint8_t value) { ByteRun(Room(1)).Byte(value); }
+  void Word(uint16_t value) { ByteRun(Room(2)).Word(value); }
   void Int16(int16_t value) { Word(static_cast<uint16_t>(value)); }
-  void Words(std::span<const int16_t> words);
-  void Bytes(std::span<const uint8_t> bytes) { Append(bytes.data(), bytes.size()); }
-  void Chars(std::string_view chars) { Append(chars.data(), chars.size()); }
-  // A field of fixed size, copied as one piece.
+  void Words(std::span<const int16_t> words) { ByteRun(Room(2 * words.size())).Words(words); }
+  void Bytes(std::span<const uint8_t> bytes) { ByteRun(Room(bytes.size())).Bytes(bytes); }
+  void Chars(std::string_view chars) { ByteRun(Room(chars.size())).Chars(chars); }
   template <class Byte, std::size_t N>
   void Field(const std::array<Byte, N>& field) {
-    static_assert(sizeof(Byte) == 1);
-    std::memcpy(Room(N), field.data(), N);
+    ByteRun(Room(N)).Field(field);
+  }
+
+  // Fields written as one piece: `fields(out)` is called with a ByteCount to learn their size,
+  // then with a ByteRun over exactly that much room, so a record with many small fields takes
+  // its room once instead of once for each field.
+  template <class Fields>
+  void Run(const Fields& fields) {
+    ByteCount count;
+    fields(count);
+    uint8_t* const start = Room(count.size());
+    ByteRun run(start);
+    fields(run);
+    assert(run.at() == start + count.size());
   }
 
   // An object is complete: a full block goes to the sink.
@@ -68,18 +140,17 @@ class ObjectWriter {
  private:
   // Room for n more bytes at the end, growing the buffer when it is full.
   uint8_t* Room(std::size_t n) {
-    if (buffer_.size() - size_ < n) Grow(n);
-    uint8_t* at = buffer_.data() + size_;
+    if (capacity_ - size_ < n) Grow(n);
+    uint8_t* at = buffer_.get() + size_;
     size_ += n;
     return at;
-  }
-  void Append(const void* bytes, std::size_t n) {
-    if (n > 0) std::memcpy(Room(n), bytes, n);
   }
   void Grow(std::size_t n);
   void Flush();
 
-  std::vector<uint8_t> buffer_;  // the first size_ bytes are written
+  // Left uninitialised until written: of its capacity_ bytes, the first size_ are written.
+  std::unique_ptr<uint8_t[]> buffer_;
+  std::size_t capacity_ = 0;
   std::size_t size_ = 0;
   Sink sink_;
   bool failed_ = false;

@@ -38,14 +38,21 @@ std::array<int16_t, kMaxMarriages> Person::Marriages() const {
   return families;
 }
 
-void Person::Write(ObjectWriter& out) const {
+template <class Out>
+void Person::WriteFields(Out& out) const {
   out.Int16(static_cast<int16_t>(headerLength()));
   out.Words(header_);
   out.Words(moreHeader_);
-  for (int i = 1; i <= eventCount(); ++i) Event(i).WriteBlock(out);
-  for (int i = 1; i <= eventCount(); ++i) Event(i).WriteTexts(out);
-  for (int i = 1; i <= slotCount(); ++i) Slot(i).WriteEntry(out);
-  for (int i = 1; i <= slotCount(); ++i) Slot(i).WriteText(out);
+  ForEach(events_, moreEvents_, [&](const EventRecord& event) { event.WriteBlock(out); });
+  ForEach(events_, moreEvents_, [&](const EventRecord& event) { event.WriteTexts(out); });
+  ForEach(slots_, moreSlots_, [&](const TextSlot& slot) { slot.WriteEntry(out); });
+  ForEach(slots_, moreSlots_, [&](const TextSlot& slot) { slot.WriteText(out); });
+}
+
+// Flattened, so that the run's write position stays in a register instead of being stored and
+// loaded again around every byte written through it.
+[[gnu::flatten]] void Person::Write(ObjectWriter& out) const {
+  out.Run([this](auto& fields) { WriteFields(fields); });
 }
 
 std::unique_ptr<Person> Person::Read(ObjectReader& in) {

@@ -129,6 +129,16 @@ class Person final : public Streamable {
     return more.at(static_cast<std::size_t>(i - 1) - N);
   }
 
+  // The fields after the type id, to an ObjectWriter or anything taking the same calls.
+  template <class Out>
+  void WriteFields(Out& out) const;
+  // Every element in order: those of the fixed part, then those a file carried beyond it.
+  template <class T, std::size_t N, class Visit>
+  static void ForEach(const std::array<T, N>& fixed, const std::vector<T>& more, const Visit& visit) {
+    for (const T& element : fixed) visit(element);
+    for (const T& element : more) visit(element);
+  }
+
   // The words, slots and events every person has are kept in the record itself, so that
   // reading a person's number, links, name and dates does not go through further pointers;
   // only what a file carried beyond them is kept apart.

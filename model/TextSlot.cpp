@@ -26,13 +26,6 @@ bool TextSlot::Append(std::string_view text) {
   return true;
 }
 
-void TextSlot::WriteEntry(ObjectWriter& out) const {
-  out.Word(length());
-  out.Field(entryBytes_);
-}
-
-void TextSlot::WriteText(ObjectWriter& out) const { out.Chars(bytes_); }
-
 void TextSlot::ReadEntry(ObjectReader& in) {
   pendingLength_ = in.Word();
   in.ReadInto(entryBytes_);

@@ -16,7 +16,6 @@
 namespace talvikko {
 
 class ObjectReader;
-class ObjectWriter;
 
 class TextSlot {
  public:
@@ -35,9 +34,16 @@ class TextSlot {
   void Clear() { bytes_.clear(); }
 
   // The 6-byte table entry (length word and the 4 bytes kept as read) and the text bytes
-  // written after the table.
-  void WriteEntry(ObjectWriter& out) const;
-  void WriteText(ObjectWriter& out) const;
+  // written after the table, to an ObjectWriter or anything taking the same calls.
+  template <class Out>
+  void WriteEntry(Out& out) const {
+    out.Word(length());
+    out.Field(entryBytes_);
+  }
+  template <class Out>
+  void WriteText(Out& out) const {
+    out.Chars(bytes_);
+  }
   // The table entry gives the length; the text bytes follow later in the stream.
   void ReadEntry(ObjectReader& in);
   void ReadText(ObjectReader& in);

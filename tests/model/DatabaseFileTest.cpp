@@ -272,6 +272,40 @@ TEST_F(DatabaseFileTest, WrittenInBlocksTheBytesAreTheSame) {
   EXPECT_EQ(handed, 1);
 }
 
+// A record is put into the block as one piece: one far longer than the room left after the
+// records before it (every text at its longest) is still written whole and in its place, and
+// the file reads back as the records that were written.
+TEST_F(DatabaseFileTest, RecordLongerThanTheRoomLeftIsWrittenWhole) {
+  Database db;
+  const int before = static_cast<int>(ObjectWriter::kBlockSize / 1024) - 8;  // just under a block
+  for (int i = 1; i <= before; ++i) test::AppendPerson(db).Slot(kSlotNotes).Set(std::string(800, 'n'));
+  Person& longest = test::AppendPerson(db);
+  for (int s = 1; s <= longest.slotCount(); ++s)
+    longest.Slot(s).Set(std::string(TextSlot::kMaxCharacters, static_cast<char>('A' + s)));
+  for (int e = 1; e <= longest.eventCount(); ++e) {
+    longest.Event(e).place.Set(std::string(TextSlot::kMaxCharacters, static_cast<char>('a' + e)));
+    longest.Event(e).source.Set(std::string(TextSlot::kMaxCharacters, static_cast<char>('k' + e)));
+  }
+  test::AppendPerson(db, "After the longest");
+  test::AppendFamily(db).marriage().source.Set(std::string(TextSlot::kMaxCharacters, 'm'));
+
+  std::vector<uint8_t> joined;
+  ASSERT_TRUE(WriteDatabaseFile(db.persons, db.families, [&](std::span<const uint8_t> block) {
+    joined.insert(joined.end(), block.begin(), block.end());
+    return true;
+  }));
+  EXPECT_GT(joined.size(), 18 * TextSlot::kMaxCharacters + ObjectWriter::kBlockSize);
+  EXPECT_EQ(joined, DatabaseFileBytes(db.persons, db.families));
+
+  const auto read = ReadDatabaseFile(joined, types);
+  ASSERT_TRUE(read.has_value());
+  ASSERT_EQ(read->persons.count(), db.persons.count());
+  for (std::size_t i = 0; i < static_cast<std::size_t>(db.persons.count()); ++i)
+    ASSERT_TRUE(read->persons.At(i) == db.persons.At(i)) << "person " << i + 1;
+  ASSERT_EQ(read->families.count(), 1);
+  EXPECT_TRUE(read->families.At(0) == db.families.At(0));
+}
+
 TEST_F(DatabaseFileTest, DamagedFilesAreRefusedAndChangeNothing) {
   const struct {
     const char* what;
