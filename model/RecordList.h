@@ -68,7 +68,10 @@ class RecordList : public Streamable {
     out.Int16(static_cast<int16_t>(count()));
     out.Int16(static_cast<int16_t>(limit_));
     out.Int16(static_cast<int16_t>(delta_));
-    for (const auto& record : entries_) WriteObject(out, record.get());
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      if (i + kFetchAhead < entries_.size()) FetchAhead(*entries_[i + kFetchAhead]);
+      WriteObject(out, entries_[i].get());
+    }
   }
 
  protected:
@@ -92,6 +95,15 @@ class RecordList : public Streamable {
   }
 
  private:
+  // Writing a record waits mostly for its memory: the records lie apart on the heap, where the
+  // processor does not foresee them, so the one after the next is asked for while one is written.
+  static constexpr std::size_t kFetchAhead = 2;
+  static constexpr std::size_t kCacheLine = 64;
+  static void FetchAhead(const Record& record) {
+    const char* bytes = reinterpret_cast<const char*>(&record);
+    for (std::size_t at = 0; at < sizeof(Record); at += kCacheLine) __builtin_prefetch(bytes + at);
+  }
+
   std::vector<std::unique_ptr<Record>> entries_;
   int limit_ = kInitialLimit;
   int delta_ = kInitialDelta;
