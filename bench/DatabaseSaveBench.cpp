@@ -75,6 +75,23 @@ void BM_SaveDatabase(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveDatabase)->Unit(benchmark::kMillisecond);
 
+// The serialising alone: the same blocks handed to a sink that drops them, the program's own
+// part of a save without the file system's.
+void BM_SerialiseDatabase(benchmark::State& state) {
+  Fixture& f = Data();
+  for (auto _ : state) {
+    std::size_t handed = 0;
+    const bool written = WriteDatabaseFile(f.db->persons, f.db->families, [&](std::span<const uint8_t> block) {
+      benchmark::DoNotOptimize(block.data());
+      handed += block.size();
+      return true;
+    });
+    if (!written || handed != f.bytes.size()) state.SkipWithError("serialising failed");
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
+}
+BENCHMARK(BM_SerialiseDatabase)->Unit(benchmark::kMillisecond);
+
 bool WriteWhole(const char* path, int flags, const std::vector<uint8_t>& bytes) {
   const int fd = ::open(path, O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666);
   const bool written = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
