@@ -109,17 +109,19 @@ void ListPrintout::SetLineSpacing(double factor) {
   lineHeight_ = std::max(1, RoundHalfAway(printerStep_ * context_.verticalScale));
 }
 
-int ListPrintout::LineBottomOnDevice() const {
-  return context_.pageTop + RoundHalfAway(printerBottom_ * context_.verticalScale);
-}
+int ListPrintout::DeviceY(double y) const { return context_.pageTop + RoundHalfAway(y * context_.verticalScale); }
 
 void ListPrintout::MoveLine() {
-  // A layout that placed the line itself (below a title frame) is followed from there.
-  if (line_.bottom != LineBottomOnDevice() && context_.verticalScale > 0)
-    printerBottom_ = (line_.bottom - context_.pageTop) / context_.verticalScale;
   line_.top = line_.bottom;
   printerBottom_ += printerStep_;
-  line_.bottom = LineBottomOnDevice();
+  line_.bottom = DeviceY(printerBottom_);
+}
+
+Rect ListPrintout::PlaceBand(int left, int right, int a, int n) {
+  const int top = RoundHalfAway(a * context_.pv) + 1;
+  printerBottom_ = top + n;
+  line_ = Rect{left, DeviceY(top), right, DeviceY(printerBottom_)};
+  return line_;
 }
 
 int ListPrintout::MmX(int a) const { return MmWidth(a) + context_.pageLeft + 1; }

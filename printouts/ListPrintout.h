@@ -99,7 +99,12 @@ class ListPrintout final : public Printout {
   void FrameTitle(const Rect& frame, std::string_view text, PrintFont font);
 
   // The current line: texts are drawn in it and cut at its right end.
-  Rect& lineRect() { return line_; }
+  const Rect& lineRect() const { return line_; }
+  // Makes the band from x = left to right, its top a millimetres below the top of the
+  // printable area and n printer pixels high (a sheet's title frame), the current line, so the
+  // lines of the page go on below it. Placed in printer pixels, where MmY and DeviceLength put
+  // it on paper, and only then scaled to the device, as the lines are.
+  Rect PlaceBand(int left, int right, int a, int n);
   // Whether the current line belongs to the page being produced; layouts force it for
   // headings and legends drawn with AdvanceLine.
   bool onPage() const { return onPage_; }
@@ -129,7 +134,8 @@ class ListPrintout final : public Printout {
   // printer pixels from the top of the page, and only then scaled to the device, so the
   // preview breaks its pages where the paper does.
   void MoveLine();
-  int LineBottomOnDevice() const;
+  // The device y of a point y printer pixels below the top of the page.
+  int DeviceY(double y) const;
 
   PrintContext& context_;
   std::unique_ptr<PageLayout> layout_;

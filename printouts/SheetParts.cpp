@@ -30,10 +30,8 @@ void OpenSheet(ListPrintout& printout, const SheetColumns& columns, const Person
     printout.WriteFileText(kHyphens);
     return;
   }
-  const int top = printout.MmY(10);
-  const Rect frame{columns.n, top, columns.r, top + printout.DeviceLength(3 * printout.context().lineHeight)};
+  const Rect frame = printout.PlaceBand(columns.n, columns.r, 10, 3 * printout.context().lineHeight);
   printout.FrameTitle(frame, person.Name(), PrintFont::Large);
-  printout.lineRect() = frame;
 }
 
 bool WriteTextLines(ListPrintout& printout, const SheetColumns& columns, std::string_view label,

@@ -127,6 +127,68 @@ TEST_F(PreviewTest, RepaintOfOneLinesStripDrawsOnlyThatStripsTexts) {
   EXPECT_EQ(sheets, pages);  // the sheets are drawn regardless
 }
 
+TEST_F(PreviewTest, SheetsBreakTheirPagesWhereThePaperDoes) {
+  // A sheet's lines follow its title frame. With these fonts the lowest line that fits the A4
+  // page ends within a few printer pixels of its foot: a frame placed by its position on the
+  // screen, rounded at these window widths, would push that line onto the next page.
+  struct Case {
+    int16_t type;
+    int16_t fontHeight;
+    int clientWidth;
+  };
+  const Case cases[] = {
+      {printout_type::kPersonSheets, -34, 800},  // 2 printer pixels to spare below the last line
+      {printout_type::kPersonSheets, -34, 1240},
+      {printout_type::kPersonSheets, -35, 640},  // 5 to spare
+      {printout_type::kWorksheets, -11, 1240},   // none to spare
+      {printout_type::kWorksheets, -22, 640},    // 2 to spare
+  };
+  Person& anna = AppendPerson(db, "Anna", false);
+  const auto setNotes = [&anna](int lines) {
+    std::string notes;
+    for (int i = 1; i <= lines; ++i) notes += "note " + std::to_string(i) + "\r\n";
+    anna.Slot(kSlotNotes).Set(notes);
+  };
+  // Printed as Print runs it (printer pixels from the top of the page), then previewed: the
+  // preview gives as many pages as the paper, and every page begins with the frame and the
+  // name, so the same texts in the same order mean the same page breaks.
+  const auto expectPreviewAsPaper = [&](int clientWidth) {
+    context().pageTop = context().pageLeft = 0;
+    context().horizontalScale = context().verticalScale = 1.0;
+    context().lineHeight = PrintLineHeight(font);
+    const auto paper = Print();
+    std::vector<std::string> printed;
+    for (const auto& page : paper) {
+      const std::vector<std::string> texts = TextsOf(page);
+      printed.insert(printed.end(), texts.begin(), texts.end());
+    }
+    dc.Clear();
+    SetPreviewScales(context(), clientWidth);
+    PaintPreview(dc, context(), font);
+    EXPECT_EQ(context().pageCount, static_cast<int>(paper.size()));
+    EXPECT_EQ(TextsOf(dc.ops()), printed);
+    return paper;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.type << ", font " << c.fontHeight << ", width " << c.clientWidth);
+    SelectionChoice choice;
+    choice.printoutType = c.type;
+    choice.includeMode = include_mode::kAllPersons;
+    ASSERT_TRUE(StartSelectedPrintout(printouts, db, choice, 1, {}));
+    font = LogFont::Make(c.fontHeight, 400, "ARIAL");
+    // Notes over several pages.
+    setNotes(400);
+    const auto paper = expectPreviewAsPaper(c.clientWidth);
+    ASSERT_GE(paper.size(), 2u);
+    // One note less than the first page held: the line after the last note is the lowest that
+    // fits the page, and the sheet is one page.
+    const std::string lastOnFirst = TextsOf(paper[0]).back();
+    ASSERT_EQ(lastOnFirst.rfind("note ", 0), 0u);
+    setNotes(std::stoi(lastOnFirst.substr(5)) - 1);
+    EXPECT_EQ(expectPreviewAsPaper(c.clientWidth).size(), 1u);
+  }
+}
+
 TEST_F(PreviewTest, TextFileIsWrittenAndFailuresAreReported) {
   Persons(2);
   const TempFolder dir;
