@@ -280,6 +280,25 @@ bool PersonDialog::Commit() {
   return true;
 }
 
+bool PersonDialog::FormChanged() const {
+  if (!shown_) return false;
+  auto modified = [](const auto& fields) {
+    return std::any_of(fields.begin(), fields.end(), [](const auto* f) { return f->IsModified(); });
+  };
+  return name_->IsModified() || (sex_->GetState() == 1) != shown_->IsMale() || modified(others_) ||
+         modified(dates_) || modified(places_) || modified(texts_);
+}
+
+void PersonDialog::Discard() {
+  if (FormChanged() &&
+      Seam().MessageBox(this, FromAnsi(LoadText(text_id::kDiscardPersonChanges)),
+                        FromAnsi(LoadText(text_id::kDiscardPersonCaption)), MessageIcon::Question,
+                        MessageButtons::YesNo) != kIdYes)
+    return;
+  ClearForm();
+  picker_->setFocus(Qt::OtherFocusReason);
+}
+
 void PersonDialog::Erase() {
   Database& db = app_.db();
   // A new person never entered PersonList; clearing the form drops it.
@@ -327,8 +346,7 @@ void PersonDialog::OnCommand(int id, int notifyCode, uint32_t param) {
         }
         break;
       case kIdCancel:
-        ClearForm();
-        picker_->setFocus(Qt::OtherFocusReason);
+        Discard();
         break;
       case kSexBox:
         if (notifyCode == notify::kKillFocus && !sexLeftBackwards_) Page(page_).FocusFirst();

@@ -52,6 +52,10 @@ class PersonDialog : public DialogBase {
   // Stores the edits into the shown person; false while the name is missing and the user
   // chose to correct it.
   bool Commit();
+  // Whether the form holds edits that a commit would store.
+  bool FormChanged() const;
+  // Escape: the form is cleared without a commit, after a question when that loses edits.
+  void Discard();
   void Erase();
   void StartNewPerson();
   void ShowPickedPerson();

@@ -263,6 +263,8 @@ constexpr Entry kTexts[] = {
     {text_id::kTreePageCount, "Pages: "},
     {text_id::kTreePagesAcross, ", across: "},
     {text_id::kTreePagesDown, ", down: "},
+    {text_id::kDiscardPersonChanges, "The changes to this person have not been stored. Do you want to discard them ?"},
+    {text_id::kDiscardPersonCaption, "Person data"},
 };
 
 // Strictly ascending numbers: sorted for the binary search, and no number given twice.

@@ -182,4 +182,8 @@ inline constexpr int kTextFileNotCreated = 380, kTextFileNotWritten = 381, kPdfN
 // A link in the family relations dialog that would make a person his or her own ancestor.
 inline constexpr int kLinkMakesOwnAncestor = 340;
 
+// Escape in the person dialog after the shown person's data were changed: the question, and
+// its caption.
+inline constexpr int kDiscardPersonChanges = 480, kDiscardPersonCaption = 481;
+
 }  // namespace talvikko::text_id

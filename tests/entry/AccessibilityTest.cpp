@@ -76,6 +76,7 @@ TEST_F(AccessibilityTest, ThePersonDialogTellsRolesNamesAndStates) {
     EXPECT_EQ(Node(&d, "Data-1 page shown", QAccessible::StaticText)->text(QAccessible::Description), "dark gray");
     EXPECT_NO_THROW(Node(&d, "Notes", QAccessible::EditableText));
 
+    seam.ExpectMessage(kDiscardQuestion, kIdYes);  // the sex was changed above
     Key(&d, Qt::Key_Escape);
     d.Press(pd::kExit);
   });

@@ -60,6 +60,10 @@ class EntryTest : public ::testing::Test {
   static void Key(QWidget* target, Qt::Key key) { QTest::keyClick(target, key); }
   static void Close(Dialog& d) { d.close(); }
 
+  // The person dialog's question before Escape throws away what was typed.
+  static inline const QString kDiscardQuestion =
+      "The changes to this person have not been stored. Do you want to discard them ?";
+
   ScriptedSeam seam;
   App app;
   test::FamilyBuilder records{app.db()};

@@ -135,13 +135,57 @@ TEST_F(PersonDialogTest, EnterInThePickerShowsTheNamedPerson) {
   });
 }
 
+// Escape clears the form without storing it; when that would throw away what was typed, it
+// asks first, and No keeps the form as it is. Nothing typed: no question.
+TEST_F(PersonDialogTest, EscapeAsksBeforeItThrowsAwayWhatWasTyped) {
+  struct Case {
+    const char* what;
+    std::function<void(PersonDialog&)> edit;
+  };
+  const Case cases[] = {
+      {"name", [](PersonDialog& d) { Retype(d, kName, "Aapo Changed"); }},
+      {"sex", [](PersonDialog& d) { Key(d.Item(kSex), Qt::Key_Space); }},
+      {"birth place", [](PersonDialog& d) { Type(d.Page(1), kBirthPlace, "Oulu"); }},
+      {"occupation", [](PersonDialog& d) { Type(d.Page(2), kOccupation, "Smith"); }},
+      {"notes", [](PersonDialog& d) { TypeOnPage(d, 4, "A note"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Run([&](PersonDialog& d) {
+      Show(d, "Aapo Virtanen");
+      c.edit(d);
+      seam.ExpectMessage(kDiscardQuestion, kIdNo);
+      Key(&d, Qt::Key_Escape);
+      EXPECT_EQ(d.shownPerson(), PersonByNumber(db(), 1));  // No: the form stays
+      EXPECT_EQ(seam.LastCaption(), "Person data");
+      seam.ExpectMessage(kDiscardQuestion, kIdYes);
+      Key(&d, Qt::Key_Escape);
+      EXPECT_EQ(d.shownPerson(), nullptr);  // Yes: thrown away
+      d.Press(kExit);
+    });
+  }
+  const Person& aapo = *PersonByNumber(db(), 1);
+  EXPECT_EQ(aapo.Name(), "Aapo Virtanen");
+  EXPECT_TRUE(aapo.IsMale());
+  EXPECT_EQ(aapo.Slot(kSlotNotes).text(), "");
+  EXPECT_FALSE(db().dataChanged);
+
+  Run([](PersonDialog& d) {
+    Show(d, "Aapo Virtanen");
+    Key(&d, Qt::Key_Escape);  // nothing typed: no question
+    EXPECT_EQ(d.shownPerson(), nullptr);
+    d.Press(kExit);
+  });
+}
+
 TEST_F(PersonDialogTest, PrintCommitsOnlyWhileNoPrintoutWindowIsOpen) {
   for (const bool windowOpen : {true, false}) {
     app.printouts().windowOpen = windowOpen;
-    Run([](PersonDialog& d) {
+    Run([this, windowOpen](PersonDialog& d) {
       Show(d, "Aapo Virtanen");
       Retype(d.Page(2), kOccupation, "Printer");
       d.Press(pd::kPrint);
+      if (windowOpen) seam.ExpectMessage(kDiscardQuestion, kIdYes);  // not committed: Escape asks
       Key(&d, Qt::Key_Escape);  // leaves without committing
       d.Press(kExit);
     });
@@ -326,9 +370,10 @@ TEST_F(PersonDialogTest, NewWithoutNameAsksUntilTheNewPersonIsDeleted) {
 }
 
 TEST_F(PersonDialogTest, ANewPersonDroppedByEscapeIsNeverAppended) {
-  Run([](PersonDialog& d) {
+  Run([this](PersonDialog& d) {
     d.Press(kNew);
     Type(d, kName, "Not kept");
+    seam.ExpectMessage(kDiscardQuestion, kIdYes);
     Key(&d, Qt::Key_Escape);
     EXPECT_EQ(d.windowTitle(), "No person selected");
     EXPECT_FALSE(d.personIsNew());
