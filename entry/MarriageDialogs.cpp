@@ -8,6 +8,7 @@
 #include "dialogkit/DialogBase.h"
 #include "dialogkit/PaintedText.h"
 #include "dialogkit/PersonText.h"
+#include "entry/DiscardQuestion.h"
 #include "shell/FamilyMembers.h"
 #include "model/Changes.h"
 #include "model/Family.h"
@@ -92,7 +93,10 @@ class MarriageDataDialog : public DialogBase {
       Store();
       EndDialog(md::kOkButton);
     } else if (id == kIdCancel) {
-      EndDialog(kIdCancel);
+      // Escape and the close box store nothing; what was typed goes only after a Yes.
+      const bool edited = date_->IsModified() || divorce_->IsModified() || ItemAs<EditControl>(md::kPlace)->IsModified();
+      if (!edited || MayDiscardEdits(this, text_id::kDiscardMarriageChanges, text_id::kDiscardMarriageCaption))
+        EndDialog(kIdCancel);
     }
   }
 

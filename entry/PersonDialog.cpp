@@ -11,6 +11,7 @@
 #include "dialogkit/NoteField.h"
 #include "dialogkit/PaintedText.h"
 #include "dialogkit/PersonPickers.h"
+#include "entry/DiscardQuestion.h"
 #include "entry/FamilyEditDialog.h"
 #include "entry/MarriageDialogs.h"
 #include "entry/PersonPage.h"
@@ -290,11 +291,7 @@ bool PersonDialog::FormChanged() const {
 }
 
 void PersonDialog::Discard() {
-  if (FormChanged() &&
-      Seam().MessageBox(this, FromAnsi(LoadText(text_id::kDiscardPersonChanges)),
-                        FromAnsi(LoadText(text_id::kDiscardPersonCaption)), MessageIcon::Question,
-                        MessageButtons::YesNo) != kIdYes)
-    return;
+  if (FormChanged() && !MayDiscardEdits(this, text_id::kDiscardPersonChanges, text_id::kDiscardPersonCaption)) return;
   ClearForm();
   picker_->setFocus(Qt::OtherFocusReason);
 }

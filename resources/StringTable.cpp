@@ -265,6 +265,8 @@ constexpr Entry kTexts[] = {
     {text_id::kTreePagesDown, ", down: "},
     {text_id::kDiscardPersonChanges, "The changes to this person have not been stored. Do you want to discard them ?"},
     {text_id::kDiscardPersonCaption, "Person data"},
+    {text_id::kDiscardMarriageChanges, "The marriage data have not been stored. Do you want to discard them ?"},
+    {text_id::kDiscardMarriageCaption, "Marriage data"},
 };
 
 // Strictly ascending numbers: sorted for the binary search, and no number given twice.

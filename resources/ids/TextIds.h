@@ -185,5 +185,7 @@ inline constexpr int kLinkMakesOwnAncestor = 340;
 // Escape in the person dialog after the shown person's data were changed: the question, and
 // its caption.
 inline constexpr int kDiscardPersonChanges = 480, kDiscardPersonCaption = 481;
+// The same in the marriage data dialog, for Escape and its close box.
+inline constexpr int kDiscardMarriageChanges = 482, kDiscardMarriageCaption = 483;
 
 }  // namespace talvikko::text_id

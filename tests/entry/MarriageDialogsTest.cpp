@@ -171,16 +171,24 @@ TEST_F(MarriageDialogsTest, MarriageDataChecksAStoredDateAgainOnOk) {
   EXPECT_TRUE(seam.AllStepsTaken());
 }
 
+// Escape and the close box store nothing; what was typed goes only after a Yes to the
+// question, and No goes on editing.
 TEST_F(MarriageDialogsTest, MarriageDataEscapeAndCloseBoxStoreNothing) {
+  const QString question = "The marriage data have not been stored. Do you want to discard them ?";
   const std::vector<std::pair<const char*, std::function<void(Dialog&)>>> ways = {
       {"Escape", [](Dialog& d) { Key(&d, Qt::Key_Escape); }},
       {"close box", [](Dialog& d) { Close(d); }},
   };
   for (const auto& [name, act] : ways) {
-    seam.ExpectDialog("MARRIAGE_DATA", [&act](Dialog& d) {
+    seam.ExpectDialog("MARRIAGE_DATA", [&, &act = act](Dialog& d) {
       Type(d, ctl::marriage_data::kDate, "x");
       Type(d, ctl::marriage_data::kPlace, "x");
       Type(d, ctl::marriage_data::kDivorceDate, "x");
+      seam.ExpectMessage(question, kIdNo);
+      act(d);
+      EXPECT_TRUE(d.isVisible()) << name;  // No: still editing
+      EXPECT_EQ(seam.LastCaption(), "Marriage data");
+      seam.ExpectMessage(question, kIdYes);
       act(d);
     });
     RunMarriageData(nullptr, app, family);
@@ -188,6 +196,7 @@ TEST_F(MarriageDialogsTest, MarriageDataEscapeAndCloseBoxStoreNothing) {
     EXPECT_EQ(family.marriage().place.text(), "Oulu") << name;
     EXPECT_EQ(family.divorceDate(), "") << name;
     EXPECT_FALSE(db().dataChanged) << name;
+    EXPECT_TRUE(seam.AllStepsTaken()) << name;
   }
 }
 
