@@ -1,6 +1,6 @@
 #pragma once
-// The question a data entry dialog asks before Escape or its close box throws away what the
-// user typed: whether to discard it (Yes) or go on editing (No).
+// The question a data entry dialog (person, marriage data, source) asks before Escape or its
+// close box throws away what the user typed: whether to discard it (Yes) or go on editing (No).
 
 class QWidget;
 

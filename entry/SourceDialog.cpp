@@ -4,12 +4,14 @@
 #include "dialogkit/DialogBase.h"
 #include "dialogkit/NoteField.h"
 #include "entry/ClipboardCommands.h"
+#include "entry/DiscardQuestion.h"
 #include "entry/MarriageDialogs.h"
 #include "model/Changes.h"
 #include "model/EventRecord.h"
 #include "platform/Controls.h"
 #include "platform/Messages.h"
 #include "resources/ids/EntryIds.h"
+#include "resources/ids/TextIds.h"
 #include "shell/Application.h"
 
 namespace talvikko {
@@ -42,7 +44,10 @@ class SourceDialog : public DialogBase {
       Store();
       EndDialog(kOk);
     } else if (id == kIdCancel) {
-      EndDialog(kIdCancel);
+      // Escape and the close box store nothing; what was typed goes only after a Yes.
+      if ((!source_->IsModified() && !quality_->IsModified()) ||
+          MayDiscardEdits(this, text_id::kDiscardSourceChanges, text_id::kDiscardSourceCaption))
+        EndDialog(kIdCancel);
     } else {
       RunEditCommand(focusWidget(), id);
     }

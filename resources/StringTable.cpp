@@ -267,6 +267,8 @@ constexpr Entry kTexts[] = {
     {text_id::kDiscardPersonCaption, "Person data"},
     {text_id::kDiscardMarriageChanges, "The marriage data have not been stored. Do you want to discard them ?"},
     {text_id::kDiscardMarriageCaption, "Marriage data"},
+    {text_id::kDiscardSourceChanges, "The source has not been stored. Do you want to discard it ?"},
+    {text_id::kDiscardSourceCaption, "Source"},
 };
 
 // Strictly ascending numbers: sorted for the binary search, and no number given twice.

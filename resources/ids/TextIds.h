@@ -187,5 +187,7 @@ inline constexpr int kLinkMakesOwnAncestor = 340;
 inline constexpr int kDiscardPersonChanges = 480, kDiscardPersonCaption = 481;
 // The same in the marriage data dialog, for Escape and its close box.
 inline constexpr int kDiscardMarriageChanges = 482, kDiscardMarriageCaption = 483;
+// And in the source dialog.
+inline constexpr int kDiscardSourceChanges = 484, kDiscardSourceCaption = 485;
 
 }  // namespace talvikko::text_id

@@ -72,16 +72,28 @@ TEST_F(SourceDialogTest, ClearingTheQualityStoresAnEmptyMark) {
   EXPECT_TRUE(db().dataChanged);
 }
 
+// Escape and the close box store nothing; what was typed goes only after a Yes to the
+// question, and No goes on editing. Nothing typed: no question.
 TEST_F(SourceDialogTest, EscapeAndCloseBoxStoreNothing) {
   event.source.Set("Church book");
+  const QString question = "The source has not been stored. Do you want to discard it ?";
   const std::vector<std::pair<const char*, std::function<void(Dialog&)>>> ways = {
       {"Escape", [](Dialog& d) { Key(&d, Qt::Key_Escape); }},
       {"close box", [](Dialog& d) { Close(d); }},
   };
   for (const auto& [name, act] : ways) {
-    Run([&act](Dialog& d) {
+    Run([&, &act = act](Dialog& d) {
+      act(d);  // nothing typed yet: no question
+      EXPECT_FALSE(d.isVisible()) << name;
+    });
+    Run([&, &act = act](Dialog& d) {
       Type(d, ctl::source_data::kText, "x");
       Type(d, ctl::source_data::kQuality, "x");
+      seam.ExpectMessage(question, kIdNo);
+      act(d);
+      EXPECT_TRUE(d.isVisible()) << name;  // No: still editing
+      EXPECT_EQ(seam.LastCaption(), "Source");
+      seam.ExpectMessage(question, kIdYes);
       act(d);
     });
     EXPECT_EQ(event.source.text(), "Church book") << name;
