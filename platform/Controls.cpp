@@ -164,8 +164,14 @@ std::string EditControl::Text() const { return ToAnsi(text()); }
 
 void EditControl::SetText(std::string_view ansi) {
   setText(FromAnsi(ansi));
-  // A text longer than the field shows from its beginning, not its end.
-  setCursorPosition(0);
+  // A text longer than the field shows from its beginning, not its end. A field that has the
+  // focus already (a dialog fills its fields once it is up) holds the whole text selected, as
+  // a field the dialog gives the focus to does, so that typing replaces it.
+  if (window()->focusWidget() == this) {
+    setSelection(static_cast<int>(text().size()), -static_cast<int>(text().size()));
+  } else {
+    setCursorPosition(0);
+  }
 }
 
 void EditControl::SetCapacity(int capacity) { setMaxLength(std::max(1, capacity - 1)); }

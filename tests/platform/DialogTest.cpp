@@ -212,6 +212,15 @@ TEST(Dialog, ALongTextShowsItsBeginningInTheField) {
   field->end(false);
   field->grab();
   EXPECT_GT(field->cursorPositionAt(leftEdge), 0);  // typing at the end shows the end
+
+  // Given while the field has the focus (a dialog fills its fields once it is up), the text
+  // is selected whole, its beginning in view, and typing replaces it.
+  d.SetItemText(100, text);
+  field->grab();
+  EXPECT_EQ(field->selectedText().toStdString(), text);
+  EXPECT_EQ(field->cursorPositionAt(leftEdge), 0);
+  field->insert("New");  // as the typed letters go in
+  EXPECT_EQ(d.ItemText(100), "New");
 }
 
 TEST(Dialog, FieldsAreNamedByTheirLabels) {
