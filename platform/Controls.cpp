@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 
 #include <QAbstractItemView>
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -164,14 +165,27 @@ std::string EditControl::Text() const { return ToAnsi(text()); }
 
 void EditControl::SetText(std::string_view ansi) {
   setText(FromAnsi(ansi));
-  // A text longer than the field shows from its beginning, not its end. A field that has the
-  // focus already (a dialog fills its fields once it is up) holds the whole text selected, as
-  // a field the dialog gives the focus to does, so that typing replaces it.
+  // A text longer than the field shows from its beginning, not its end. Given to the field
+  // that has the focus, or given before the dialog puts the focus there (a dialog fills its
+  // fields before it shows), the text is selected whole, so that typing replaces it; a click
+  // into the field puts the caret where it clicks.
   if (window()->focusWidget() == this) {
-    setSelection(static_cast<int>(text().size()), -static_cast<int>(text().size()));
+    SelectAllFromTheBeginning();
   } else {
     setCursorPosition(0);
+    selectOnFocus_ = true;
   }
+}
+
+void EditControl::SelectAllFromTheBeginning() {
+  const int length = static_cast<int>(text().size());
+  setSelection(length, -length);
+}
+
+void EditControl::focusInEvent(QFocusEvent* e) {
+  QLineEdit::focusInEvent(e);
+  if (selectOnFocus_ && e->reason() != Qt::MouseFocusReason) SelectAllFromTheBeginning();
+  selectOnFocus_ = false;
 }
 
 void EditControl::SetCapacity(int capacity) { setMaxLength(std::max(1, capacity - 1)); }

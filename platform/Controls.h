@@ -86,6 +86,12 @@ class EditControl : public QLineEdit, public ControlBase {
   // Typing a character a record cannot hold beeps and changes nothing.
   void keyPressEvent(QKeyEvent* e) override;
   void inputMethodEvent(QInputMethodEvent* e) override;
+  // The first focus after a text was set, unless by a click, selects the text whole.
+  void focusInEvent(QFocusEvent* e) override;
+
+ private:
+  void SelectAllFromTheBeginning();  // the caret at the beginning, so that stays in view
+  bool selectOnFocus_ = false;
 };
 
 // A multi-line edit with word wrap; lines are separated by CR LF in its text. Like the single-line

@@ -1,6 +1,7 @@
 #include "platform/Dialog.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <functional>
@@ -213,14 +214,30 @@ TEST(Dialog, ALongTextShowsItsBeginningInTheField) {
   field->grab();
   EXPECT_GT(field->cursorPositionAt(leftEdge), 0);  // typing at the end shows the end
 
-  // Given while the field has the focus (a dialog fills its fields once it is up), the text
-  // is selected whole, its beginning in view, and typing replaces it.
+  // Given while the field has the focus, the text is selected whole, its beginning in view,
+  // and typing replaces it.
   d.SetItemText(100, text);
   field->grab();
   EXPECT_EQ(field->selectedText().toStdString(), text);
   EXPECT_EQ(field->cursorPositionAt(leftEdge), 0);
   field->insert("New");  // as the typed letters go in
   EXPECT_EQ(d.ItemText(100), "New");
+
+  // Given before the dialog puts the focus there (it fills its fields before it shows): the
+  // first focus the dialog gives selects it whole; a click does not.
+  for (auto [reason, selected] : {std::pair{Qt::ActiveWindowFocusReason, true}, {Qt::MouseFocusReason, false}}) {
+    FormDialog other;
+    auto* f = other.ItemAs<EditControl>(100);
+    other.SetItemText(100, text);
+    QFocusEvent in(QEvent::FocusIn, reason);
+    QApplication::sendEvent(f, &in);
+    EXPECT_EQ(f->hasSelectedText(), selected) << reason;
+    EXPECT_EQ(f->cursorPosition(), 0) << reason;
+    QFocusEvent again(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    f->deselect();
+    QApplication::sendEvent(f, &again);
+    EXPECT_FALSE(f->hasSelectedText()) << reason;  // only the first focus after the text was set
+  }
 }
 
 TEST(Dialog, FieldsAreNamedByTheirLabels) {
