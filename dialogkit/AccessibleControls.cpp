@@ -37,10 +37,7 @@ class ImageButtonAccessible : public QAccessibleWidget {
   // Pressing is what a click does: a check box flips, a radio button is chosen.
   void doAction(const QString& action) override {
     if (!widget()->isEnabled() || (action != pressAction() && action != toggleAction())) return;
-    if (auto* box = qobject_cast<ImageCheckBox*>(widget()))
-      box->FlipState();
-    else if (Button()->GetState() != 2)
-      Button()->SetState(1);
+    Button()->Click();
   }
 
  private:

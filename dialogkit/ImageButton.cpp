@@ -1,6 +1,7 @@
 #include "dialogkit/ImageButton.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -21,6 +22,8 @@ constexpr int kImageSide = 13;
 ImageButton::ImageButton(QWidget* parent, const ControlTemplate& t, int firstImage, std::size_t maxText)
     : OwnControl(parent, t), firstImage_(firstImage), maxText_(maxText) {
   setAccessibleName(AccessibleLabel(t.text));
+  // The dialog takes Tab away from a control without the tab-stop style.
+  setFocusPolicy(Qt::TabFocus);
 }
 
 void ImageButton::SetState(int v) {
@@ -44,16 +47,39 @@ int ImageButton::BoxSize() const {
   return QFontMetrics(*font).size(Qt::TextSingleLine, QStringLiteral("ABC")).height() & ~1;
 }
 
-void ImageButton::SetFocusFlag(bool focused) {
-  focused_ = focused;
+void ImageButton::focusInEvent(QFocusEvent*) {
+  focused_ = true;
+  update();
+}
+
+void ImageButton::focusOutEvent(QFocusEvent*) {
+  focused_ = false;
   update();
 }
 
 void ImageButton::mousePressEvent(QMouseEvent* e) { e->accept(); }
 void ImageButton::mouseDoubleClickEvent(QMouseEvent* e) { e->accept(); }
 
-bool ImageButton::IsLeftReleaseOver(const QMouseEvent* e) const {
-  return e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+void ImageButton::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Click();
+  e->accept();
+}
+
+void ImageButton::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Space) {
+    e->accept();
+  } else {
+    e->ignore();
+  }
+}
+
+void ImageButton::keyReleaseEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Space && !e->isAutoRepeat()) {
+    Click();
+    e->accept();
+  } else {
+    e->ignore();
+  }
 }
 
 void ImageButton::paintEvent(QPaintEvent* e) {

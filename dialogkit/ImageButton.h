@@ -1,7 +1,9 @@
 #pragma once
 // What the image check box and the image radio button share: a three-state control (0 off,
 // 1 on, 2 grayed) drawn with the images of the control strip, its box as large as the
-// dialog font's capitals, its text beside the box.
+// dialog font's capitals, its text beside the box. Tab gives it the focus (a click does not),
+// a focused control shows a dotted frame round its text, and releasing Space does what a
+// click does.
 
 #include <cstddef>
 
@@ -18,6 +20,9 @@ class ImageButton : public OwnControl {
   void SetUnchecked() { SetState(0); }
   // A grayed control stays grayed.
   void FlipState();
+  // What a click does (and Space, and a screen reader's press): a check box flips, a radio
+  // button is chosen.
+  virtual void Click() = 0;
 
   // The dialog's data transfer reads and sets the state as it is.
   int CheckState() const override { return state_; }
@@ -34,13 +39,17 @@ class ImageButton : public OwnControl {
 
   // Changes the state without repainting; screen readers hear of a change.
   void StoreState(int v);
-  void SetFocusFlag(bool focused);
   void paintEvent(QPaintEvent* e) override;
-  // Pressing the mouse and double-clicking do nothing.
+  // Pressing the mouse and double-clicking do nothing; releasing the left button over the
+  // control clicks it.
   void mousePressEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
-  // Whether a mouse release is the left button over the control.
-  bool IsLeftReleaseOver(const QMouseEvent* e) const;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  // Space acts on release; every other key is the dialog's (Enter, Escape).
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
 
  private:
   int firstImage_;

@@ -12,11 +12,9 @@ class ImageCheckBox : public ImageButton {
  public:
   ImageCheckBox(QWidget* parent, const ControlTemplate& t);
 
+  void Click() override { FlipState(); }
+
  protected:
-  void mouseReleaseEvent(QMouseEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void keyReleaseEvent(QKeyEvent* e) override;
-  void focusInEvent(QFocusEvent* e) override;
   // Also sends the dialog (own id, kill-focus): the person dialog reacts when the sex box is left.
   void focusOutEvent(QFocusEvent* e) override;
 };

@@ -13,6 +13,7 @@ class RadioGroup : public OwnControl {
   RadioGroup(QWidget* parent, const ControlTemplate& t, int firstRadioId, int lastRadioId);
 
   void SelectionChanged(int radioId);
+  bool Holds(int radioId) const { return radioId >= first_ && radioId <= last_; }
 
  protected:
   // A light-gray field with a sunken frame; the group box's caption is not drawn.

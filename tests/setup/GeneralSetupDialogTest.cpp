@@ -101,6 +101,42 @@ TEST_F(GeneralSetupTest, OpensOnTheFirstPageAndTheButtonsShowTheirPages) {
   }
 }
 
+// The page buttons from the keyboard: Tab reaches them, the arrows go through them in their
+// order on the screen showing each page while the focus stays on the buttons, and Space on a
+// button does what a click does.
+TEST_F(GeneralSetupTest, ThePageButtonsChooseTheirPagesFromTheKeyboard) {
+  GeneralSetupDialog& d = Open();
+  d.activateWindow();
+  auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(QApplication::focusWidget(), k, modifiers);
+  };
+  auto shows = [&](int page) {
+    EXPECT_EQ(d.currentPage(), page);
+    for (int other = 1; other <= GeneralSetupDialog::kPageCount; ++other) {
+      EXPECT_EQ(d.Page(other).isVisible(), other == page) << "page " << other << " with page " << page << " chosen";
+      EXPECT_EQ(d.CheckState(dlg::kPageGroup + other), other == page ? 1 : 0);
+    }
+  };
+  for (int presses = 0; presses < 20 && QApplication::focusWidget() != d.Item(dlg::kOpenSavePage); ++presses)
+    key(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), d.Item(dlg::kOpenSavePage));
+  shows(1);
+  for (int page : {4, 2, 3, 5, 6, 6}) {
+    key(Qt::Key_Down);
+    shows(page);
+    EXPECT_EQ(QApplication::focusWidget(), d.Item(dlg::kPageGroup + page)) << "page " << page;
+  }
+  key(Qt::Key_Up);
+  shows(5);
+  // Shift+Tab passes to the list sorting button without choosing it; Space chooses it.
+  key(Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_EQ(QApplication::focusWidget(), d.Item(dlg::kListSortingPage));
+  shows(5);
+  key(Qt::Key_Space);
+  shows(3);
+  EXPECT_EQ(QApplication::focusWidget(), d.Page(3).TabStops().front());
+}
+
 TEST_F(GeneralSetupTest, EveryPageShowsTheSettings) {
   app.settings() = Chosen();
   GeneralSetupDialog& d = Open();
