@@ -39,17 +39,14 @@ char32_t UnicodeOf(unsigned char c) {
   return kUndefined;
 }
 
-}  // namespace
-
-std::string AnselToAnsi(std::string_view ansel, int* replaced) {
-  std::string out;
-  out.reserve(ansel.size());
-  AnsiComposer composer(out);
-  // ANSEL writes the diacritics before their letter, Unicode after it.
+// Each character of the ANSEL text in Unicode order, given to `add`: a letter, then the
+// diacritics written before it; diacritics with no letter after them follow `bareBase`.
+template <class Add>
+void ForEachCharacter(std::string_view ansel, char32_t bareBase, Add add) {
   std::array<char32_t, 8> marks{};
   std::size_t markCount = 0;
   auto addMarks = [&] {
-    for (std::size_t i = 0; i < markCount; ++i) composer.Add(marks[i]);
+    for (std::size_t i = 0; i < markCount; ++i) add(marks[i]);
     markCount = 0;
   };
   for (const char ch : ansel) {
@@ -59,15 +56,34 @@ std::string AnselToAnsi(std::string_view ansel, int* replaced) {
       if (markCount < marks.size()) marks[markCount++] = kDiacritics[c - kFirstDiacritic];
       continue;
     }
-    composer.Add(UnicodeOf(c));
+    add(UnicodeOf(c));
     addMarks();
   }
-  if (markCount > 0) {  // diacritics with no letter after them
-    composer.Add(kUndefined);
+  if (markCount > 0) {
+    add(bareBase);
     addMarks();
   }
+}
+
+// A diacritic standing alone is written on a no-break space.
+constexpr char32_t kNoBreakSpace = 0x00A0;
+
+}  // namespace
+
+std::string AnselToAnsi(std::string_view ansel, int* replaced) {
+  std::string out;
+  out.reserve(ansel.size());
+  AnsiComposer composer(out);
+  ForEachCharacter(ansel, kUndefined, [&](char32_t c) { composer.Add(c); });
   composer.Finish();
   if (replaced) *replaced += composer.replaced();
+  return out;
+}
+
+std::u32string AnselToUnicode(std::string_view ansel) {
+  std::u32string out;
+  out.reserve(ansel.size());
+  ForEachCharacter(ansel, kNoBreakSpace, [&](char32_t c) { out += c; });
   return out;
 }
 

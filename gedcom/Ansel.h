@@ -5,6 +5,11 @@
 // + e gives é), else its base letter (caron + r gives r) or "?", each such letter counted in
 // `replaced`. Diacritics with no letter after them make one "?". The non-sort marks and
 // joiners, which show nothing, are left out.
+//
+// For the screen the same bytes are read as Unicode instead, nothing composed or replaced:
+// each letter followed by its diacritics as combining marks, diacritics with no letter after
+// them on a no-break space (as a mark standing alone is written), a byte ANSEL leaves
+// undefined as U+FFFD.
 
 #include <string>
 #include <string_view>
@@ -12,5 +17,6 @@
 namespace talvikko {
 
 std::string AnselToAnsi(std::string_view ansel, int* replaced = nullptr);
+std::u32string AnselToUnicode(std::string_view ansel);
 
 }  // namespace talvikko

@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gedcom/CharacterSet.h"
 #include "model/Database.h"
 #include "model/RecordList.h"
 #include "model/Settings.h"
@@ -58,6 +59,10 @@ struct ImportResult {
   int familyCount = 0;  // the same of the FAM records
   std::vector<std::string> unknownLines;  // as read, in the file's own character set
   std::vector<CutLine> cutLines;
+  // The character set the listed lines are written in: the one the file's bytes or its
+  // header's CHAR line name (a UTF-16 file is read as UTF-8), so that they can be shown as
+  // the letters they are.
+  CharacterSet lineCharacterSet = CharacterSet::kAnsi;
   int replacedCharacters = 0;  // characters the records cannot hold, replaced by the code page's rule
   std::optional<std::string> sentBy;  // the submitter's name
   Refusal refusal = Refusal::kNone;

@@ -75,7 +75,9 @@ ImportFiller::ImportFiller(ImportResult& result, const RecordIndex& index, const
       personRead_(static_cast<std::size_t>(index.persons.count())),
       familyRead_(static_cast<std::size_t>(index.families.count())),
       noteRead_(static_cast<std::size_t>(index.notes.count())),
-      sourceRead_(static_cast<std::size_t>(index.sources.count())) {}
+      sourceRead_(static_cast<std::size_t>(index.sources.count())) {
+  result_.lineCharacterSet = characterSet_.set();
+}
 
 void ImportFiller::Take(const LogicalLine& line) {
   const GedcomLine& l = line.line;
@@ -114,7 +116,10 @@ bool ImportFiller::Apply(const GrammarRow& row, const LogicalLine& line, std::si
     case Use::kNothing:
       if (row.opens == Frame::kEvent) opened.event = EventOfTag(l.tagCode);
       return true;
-    case Use::kCharacterSet: characterSet_.TakeCharLine(l.value); return true;
+    case Use::kCharacterSet:
+      characterSet_.TakeCharLine(l.value);
+      result_.lineCharacterSet = characterSet_.set();
+      return true;
     case Use::kPersonRecord:
     case Use::kFamilyRecord:
     case Use::kNoteRecord:

@@ -1,12 +1,16 @@
 #include "gedcom/ImportStatusDialog.h"
 
+#include <QStringList>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "dialogkit/PaintedText.h"
+#include "gedcom/Ansel.h"
 #include "gedcom/GedcomImport.h"
+#include "platform/Codepage.h"
 #include "platform/Controls.h"
 #include "platform/Messages.h"
+#include "platform/TextCodec.h"
 #include "resources/StringTable.h"
 #include "resources/ids/GedcomIds.h"
 #include "resources/ids/HelpIds.h"
@@ -18,6 +22,27 @@ namespace {
 
 using namespace ctl::import_status;
 constexpr int kFieldCapacity = 40;
+
+// A line as the file has it, read as the letters it holds in the file's character set:
+// nothing composed or replaced, a byte that is no character there shown as U+FFFD, so that
+// no line loses what it holds on the way to the screen.
+QString LineOnScreen(CharacterSet set, std::string_view line) {
+  switch (set) {
+    case CharacterSet::kUtf8: return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    case CharacterSet::kAnsel: {
+      const std::u32string text = AnselToUnicode(line);
+      return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
+    }
+    case CharacterSet::kOem: {
+      std::u32string text;
+      text.reserve(line.size());
+      for (const char c : line) text += OemToUnicode(static_cast<unsigned char>(c));
+      return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
+    }
+    case CharacterSet::kAnsi: break;
+  }
+  return FromAnsi(line);
+}
 
 }  // namespace
 
@@ -40,15 +65,19 @@ void ImportStatusDialog::ShowResult(const ImportResult& result) {
   SetItemText(kUnknownTags, std::to_string(result.unknownCount()));
   if (result.sentBy) SetItemText(kSentBy, *result.sentBy);
   SetItemText(kReplaced, std::to_string(result.replacedCharacters));
-  // The lines are shown in the file's own bytes, whatever character set the file declared,
-  // so that the user sees exactly what was not taken in. Lines whose values were cut come
-  // first, each saying to how many characters, so that they are not lost among the others.
-  std::vector<std::string> cut;
+  // The lines are shown exactly as the file has them, so that the user sees what was not
+  // taken in, read as the letters they are in the file's character set (a UTF-8 letter is
+  // the one letter it is, not the ANSI letters of its bytes). Lines whose values were cut
+  // come first, each saying to how many characters, so that they are not lost among the
+  // others. They go in at once, the list has no sorted style.
+  const CharacterSet set = result.lineCharacterSet;
+  QStringList lines;
+  lines.reserve(static_cast<qsizetype>(result.cutLines.size() + result.unknownLines.size()));
   for (const CutLine& line : result.cutLines)
-    cut.push_back(line.line + LoadText(text_id::kCutTo) + std::to_string(line.limit) + LoadText(text_id::kCutCharacters));
-  auto* list = ItemAs<ListBoxControl>(kUnknownLines);
-  list->AddStrings(cut);
-  list->AddStrings(result.unknownLines);
+    lines << LineOnScreen(set, line.line) +
+                 FromAnsi(LoadText(text_id::kCutTo) + std::to_string(line.limit) + LoadText(text_id::kCutCharacters));
+  for (const std::string& line : result.unknownLines) lines << LineOnScreen(set, line);
+  ItemAs<ListBoxControl>(kUnknownLines)->addItems(lines);
 }
 
 void ImportStatusDialog::OnCommand(int id, int, uint32_t) {

@@ -2,8 +2,8 @@
 // The result of a GEDCOM import ("IMPORT_STATUS"): how many persons and families were read,
 // how many lines could not be used, who sent the file and how many characters the records
 // could not hold and got replaced, with the lines whose values were cut to their fields and
-// the unusable lines listed as they stand in the file. A modeless window that stays until
-// "&OK" and then frees itself.
+// the unusable lines listed as they stand in the file, read in its character set. A
+// modeless window that stays until "&OK" and then frees itself.
 
 #include "dialogkit/DialogBase.h"
 

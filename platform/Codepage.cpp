@@ -78,6 +78,8 @@ char32_t AnsiToUnicode(unsigned char c) {
   return c;
 }
 
+char32_t OemToUnicode(unsigned char c) { return c < 0x80 ? c : kOemHigh[c - 0x80]; }
+
 std::optional<unsigned char> UnicodeToAnsi(char32_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
   for (std::size_t i = 0; i < kAnsiHigh.size(); ++i) {
@@ -200,10 +202,7 @@ std::string OemToAnsi(std::string_view oem, int* replaced) {
   std::string out;
   out.reserve(oem.size());
   AnsiComposer composer(out);
-  for (const char ch : oem) {
-    const auto b = static_cast<unsigned char>(ch);
-    composer.Add(b < 0x80 ? b : kOemHigh[b - 0x80]);
-  }
+  for (const char ch : oem) composer.Add(OemToUnicode(static_cast<unsigned char>(ch)));
   composer.Finish();
   if (replaced) *replaced += composer.replaced();
   return out;

@@ -13,6 +13,9 @@ namespace talvikko {
 // map to the control characters of the same value, as the window system does.
 char32_t AnsiToUnicode(unsigned char c);
 
+// The Unicode character of an OEM (code page 437) byte.
+char32_t OemToUnicode(unsigned char c);
+
 // The Windows ANSI byte of a Unicode character, or none when the code page has no form of it.
 std::optional<unsigned char> UnicodeToAnsi(char32_t c);
 

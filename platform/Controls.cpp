@@ -362,13 +362,6 @@ int ListBoxControl::AddString(std::string_view ansi) {
   return index;
 }
 
-void ListBoxControl::AddStrings(std::span<const std::string> ansi) {
-  QStringList texts;
-  texts.reserve(static_cast<qsizetype>(ansi.size()));
-  for (const std::string& line : ansi) texts << FromAnsi(line);
-  addItems(texts);
-}
-
 void ListBoxControl::ResetContent() { clear(); }
 
 int ListBoxControl::Selection() const {

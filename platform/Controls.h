@@ -15,7 +15,6 @@
 #include <QRadioButton>
 #include <QWidget>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -169,8 +168,6 @@ class ListBoxControl : public QListWidget, public ControlBase {
   void SetText(std::string_view) override {}
 
   int AddString(std::string_view ansi);  // sorted in when the style asks for it; returns the index
-  // Many lines at the end of a list without the sorted style, in one insertion.
-  void AddStrings(std::span<const std::string> ansi);
   void ResetContent();
   int Count() const { return count(); }
   int Selection() const;                 // -1 when none

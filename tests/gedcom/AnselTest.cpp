@@ -34,7 +34,7 @@ TEST(Ansel, CombinesDiacriticsWithTheFollowingLetter) {
       {"\xC7\xCF\xA4\xB4\xBA", "\xDF\xDF\xDE\xFE\xF0"},
       {"\xC3\xAA\xC0\xC5\xC6\xB9\xC8", "\xA9\xAE\xB0\xBF\xA1\xA3\x80"},
       {"\xA1\xB1\xB8\xA3", "LliD", 4},           // Ł ł ı Đ have no ANSI form
-      {"\x80\xAF\xCD", "???", 3},                 // bytes ANSEL leaves undefined, midline e
+      {"\x80\xAF\xCD", "???", 3},                 // bytes ANSEL leaves undefined; a midline e
       // The non-sort marks show nothing.
       {"\x88The\x89 Book", "The Book"},
   };
@@ -43,6 +43,25 @@ TEST(Ansel, CombinesDiacriticsWithTheFollowingLetter) {
     EXPECT_EQ(AnselToAnsi(c.ansel, &replaced), c.ansi) << c.ansel;
     EXPECT_EQ(replaced, c.replaced) << c.ansel;
   }
+}
+
+// For the screen nothing is composed or replaced: each letter comes with its diacritics after
+// it as combining marks, whatever ANSI could hold.
+TEST(Ansel, ReadsAsUnicodeWithTheMarksAfterTheLetter) {
+  const struct {
+    std::string_view ansel;
+    std::u32string_view unicode;
+  } cases[] = {
+      {"plain ASCII 123", U"plain ASCII 123"},
+      {"Bront\xE8" "e", U"Bronte\u0308"},
+      {"Dvo\xE9r\xE2" "ak", U"Dvor\u030Ca\u0301k"},
+      {"\xE2\xE8u", U"u\u0301\u0308"},          // two diacritics keep their order
+      {"end\xE2", U"end\u00A0\u0301"},          // a diacritic with nothing after it stands alone
+      {"\xA1\xB1\xB8\xA3", U"\u0141\u0142\u0131\u0110"},
+      {"\x80\xAF\xC9\xCD", U"\uFFFD\uFFFD\uFFFD\u1D49"},  // bytes ANSEL leaves undefined; a midline e
+      {"\x88The\x89 Book", U"The Book"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(AnselToUnicode(c.ansel), c.unicode) << c.ansel;
 }
 
 TEST(CharacterSet, NamesFromTheHeader) {

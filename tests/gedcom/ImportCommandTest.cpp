@@ -164,8 +164,8 @@ TEST_F(ImportCommandTest, ReplacesTheDatabaseAndShowsTheResult) {
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->Count(), 2);
   EXPECT_EQ(list->item(0)->text(), "2 NAME Other Program");
-  // The OEM letter as the screen shows its byte, not converted as the records are.
-  EXPECT_EQ(list->item(1)->text(), QString::fromUtf8("1 _MARK \u201e x"));
+  // The OEM byte as the letter it is in the file's character set, not as an ANSI byte.
+  EXPECT_EQ(list->item(1)->text(), QString::fromUtf8("1 _MARK \u00e4 x"));
 }
 
 TEST_F(ImportCommandTest, ResultWindowKeepsUnknownSenderAndGivesHelpUntilOk) {
@@ -249,6 +249,53 @@ TEST_F(ImportCommandTest, ResultTellsReplacedLettersAndCutValues) {
     const auto* list = result.ItemAs<ListBoxControl>(ctl::import_status::kUnknownLines);
     ASSERT_EQ(list->Count(), 1);
     EXPECT_EQ(list->item(0)->text(), "2 DATE ABOUT 12 DECEMBER 1900   [cut to 15 characters]");
+    result.Press(ctl::import_status::kOkButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// The listed lines are the file's own, read as the letters they are in its character set
+// whatever that is: a cut line and an unknown one with "Bront\u00eb" show it so in every set,
+// and a byte that is no UTF-8 shows as the replacement character instead of losing the line.
+TEST_F(ImportCommandTest, ResultListShowsLinesInTheFileCharacterSet) {
+  // UTF-8 text as UTF-16 little-endian bytes with their mark.
+  auto utf16 = [](const std::string& utf8) {
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    std::string bytes = "\xFF\xFE";
+    for (const QChar c : text) bytes.append({static_cast<char>(c.unicode() & 0xFF), static_cast<char>(c.unicode() >> 8)});
+    return bytes;
+  };
+  auto file = [](std::string_view charLine, const std::string& bronte) {
+    return test::Ged({"0 HEAD", std::string(charLine), "0 @I1@ INDI", "1 NAME Olli", "1 BIRT",
+                      "2 DATE ABOUT 12 DECEMBER " + bronte, "1 _X " + bronte, "0 TRLR"});
+  };
+  const std::string utf8 = "Bront\xC3\xAB";
+  const struct {
+    const char* what;
+    std::string bytes;
+    QString shown;
+  } cases[] = {
+      {"ANSI", file("1 CHAR ANSI", "Bront\xEB"), QString::fromUtf8("Bront\u00eb")},
+      {"UTF-8", file("1 CHAR UTF-8", utf8), QString::fromUtf8("Bront\u00eb")},
+      {"UTF-16", utf16(file("1 CHAR UNICODE", utf8)), QString::fromUtf8("Bront\u00eb")},
+      {"ANSEL", file("1 CHAR ANSEL", "Bront\xE8" "e"), QString::fromUtf8("Bront\u00eb")},
+      {"IBM PC", file("1 CHAR IBMPC", "Bront\x89"), QString::fromUtf8("Bront\u00eb")},
+      {"invalid UTF-8", file("1 CHAR UTF-8", "Bront\xFF"), QString::fromUtf8("Bront\uFFFD")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    dir.Write("bronte.ged", c.bytes);
+    db().dataChanged = false;
+    ScriptedSeam script;
+    script.ExpectOpenFile(Path("bronte.ged"));
+    ASSERT_TRUE(RunGedcomImport(&owner, app));
+    Dialog& result = *ResultWindows().back();
+    const auto* list = result.ItemAs<ListBoxControl>(ctl::import_status::kUnknownLines);
+    ASSERT_EQ(list->Count(), 2);
+    // ANSEL's diacritic stays the combining mark after its letter; composed, it is the same ë.
+    const auto shown = [&](int row) { return list->item(row)->text().normalized(QString::NormalizationForm_C); };
+    EXPECT_EQ(shown(0), "2 DATE ABOUT 12 DECEMBER " + c.shown + "   [cut to 15 characters]");
+    EXPECT_EQ(shown(1), "1 _X " + c.shown);
     result.Press(ctl::import_status::kOkButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
