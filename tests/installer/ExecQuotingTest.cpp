@@ -1,6 +1,6 @@
 // Destinations whose names a shell or a launcher would read as more than a name: each gives a
-// menu entry that desktop-file-validate accepts and whose command line, read back by the rules
-// of the Desktop Entry Specification, is exactly the installed program and nothing more.
+// menu entry that desktop-file-validate accepts and whose command line, read back as a desktop
+// launcher splits and unquotes an Exec line, is exactly the installed program and nothing more.
 
 #include <QElapsedTimer>
 #include <QThread>
