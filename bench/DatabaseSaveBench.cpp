@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchFile.h"
 #include "bench/LargeDatabase.h"
 #include "model/DatabaseFile.h"
 #include "model/FileBytes.h"
@@ -39,20 +40,16 @@ class NoUser : public UserPrompts {
   bool failed = false;
 };
 
-// The database, named after the process so that two runs at the same time keep apart.
+// The database and the file it is saved to.
 struct Fixture {
   std::unique_ptr<Database> db = MakeLargeDatabase(kPersons, kFamilies);
-  std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("talvikko-bench-" + std::to_string(::getpid()) + ".GEN");
+  bench::BenchFile scratch{"save.GEN"};
+  const std::filesystem::path& file = scratch.path();
   std::vector<uint8_t> bytes = DatabaseFileBytes(db->persons, db->families);
 
   Fixture() {
     db->currentFileName = file.string();
     db->hasFileName = true;
-  }
-  ~Fixture() {
-    std::error_code ignored;
-    std::filesystem::remove(file, ignored);
   }
 };
 

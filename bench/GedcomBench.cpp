@@ -14,8 +14,8 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
+#include "bench/BenchFile.h"
 #include "bench/LargeDatabase.h"
 #include "gedcom/GedcomExport.h"
 #include "gedcom/GedcomImport.h"
@@ -75,16 +75,15 @@ std::string Utf16LittleEndian(std::string utf8) {
   return out;
 }
 
-// The database and its file, made once; the files are named after the process, so that two
-// runs at the same time keep apart.
+// The database and its files, made once.
 struct Fixture {
   Settings settings;
   std::unique_ptr<Database> db = MakeLargeDatabase(kPersons, kFamilies);
-  std::string stem = "talvikko-bench-" + std::to_string(::getpid());
-  std::filesystem::path file = std::filesystem::temp_directory_path() / (stem + ".ged");
-  std::filesystem::path output = std::filesystem::temp_directory_path() / (stem + "-out.ged");
-  std::filesystem::path utf8File = std::filesystem::temp_directory_path() / (stem + "-utf8.ged");
-  std::filesystem::path utf16File = std::filesystem::temp_directory_path() / (stem + "-utf16.ged");
+  bench::BenchFile made{"ansi.ged"}, exportedFile{"out.ged"}, made8{"utf8.ged"}, made16{"utf16.ged"};
+  const std::filesystem::path& file = made.path();
+  const std::filesystem::path& output = exportedFile.path();
+  const std::filesystem::path& utf8File = made8.path();
+  const std::filesystem::path& utf16File = made16.path();
   std::string exported;
   std::string bytes;
 
@@ -100,10 +99,6 @@ struct Fixture {
     utf8.replace(utf8.find("1 CHAR ANSI"), 11, "1 CHAR UTF-8");
     std::ofstream(utf8File, std::ios::binary) << utf8;
     std::ofstream(utf16File, std::ios::binary) << Utf16LittleEndian(utf8);
-  }
-  ~Fixture() {
-    std::error_code ignored;
-    for (const auto& made : {file, output, utf8File, utf16File}) std::filesystem::remove(made, ignored);
   }
 };
 

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
+#include "bench/BenchFile.h"
 #include "gedcom/GedcomCommands.h"
 #include "gedcom/GedcomImport.h"
 #include "platform/Controls.h"
@@ -39,13 +39,9 @@ std::string MakeFile() {
 }
 
 struct Fixture {
-  std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("talvikko-bench-windows-" + std::to_string(::getpid()) + ".ged");
+  bench::BenchFile scratch{"windows.ged"};
+  const std::filesystem::path& file = scratch.path();
   Fixture() { std::ofstream(file, std::ios::binary) << MakeFile(); }
-  ~Fixture() {
-    std::error_code ignored;
-    std::filesystem::remove(file, ignored);
-  }
 };
 
 Fixture& Data() {

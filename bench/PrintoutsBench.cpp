@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/BenchFile.h"
 #include "model/Database.h"
 #include "model/Links.h"
 #include "model/Settings.h"
@@ -111,15 +112,18 @@ void BM_PreviewStripRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_PreviewStripRepaint)->Unit(benchmark::kMillisecond);
 
-std::filesystem::path BenchFile() { return std::filesystem::temp_directory_path() / "talvikko-bench-list.txt"; }
+// The text file both benchmarks write, removed when the program ends.
+const std::filesystem::path& ListFile() {
+  static const bench::BenchFile file("list.txt");
+  return file.path();
+}
 
 void BM_WriteToFile(benchmark::State& state) {
   ListRun run;
   for (auto _ : state) {
-    if (WriteTextFile(run.printouts.context, BenchFile()) != TextFileResult::Written) state.SkipWithError("not written");
+    if (WriteTextFile(run.printouts.context, ListFile()) != TextFileResult::Written) state.SkipWithError("not written");
   }
-  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(BenchFile()));
-  std::filesystem::remove(BenchFile());
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(ListFile()));
 }
 BENCHMARK(BM_WriteToFile)->Unit(benchmark::kMillisecond);
 
@@ -131,14 +135,13 @@ void BM_PlainBufferedWrite(benchmark::State& state) {
   const std::string bytes = made.str();
   constexpr std::size_t kChunk = 64;  // about one text at a time
   for (auto _ : state) {
-    std::ofstream out(BenchFile(), std::ios::binary | std::ios::trunc);
+    std::ofstream out(ListFile(), std::ios::binary | std::ios::trunc);
     for (std::size_t at = 0; at < bytes.size(); at += kChunk)
       out.write(bytes.data() + at, static_cast<std::streamsize>(std::min(kChunk, bytes.size() - at)));
     out.close();
     if (out.fail()) state.SkipWithError("not written");
   }
   state.counters["bytes"] = static_cast<double>(bytes.size());
-  std::filesystem::remove(BenchFile());
 }
 BENCHMARK(BM_PlainBufferedWrite)->Unit(benchmark::kMillisecond);
 
